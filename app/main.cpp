@@ -1,0 +1,45 @@
+// bloompot: the game in a window, or headless for automation.
+#include <SDL.h>
+
+#include <cstdio>
+#include <iostream>
+#include <string>
+
+#include "app/control.h"
+#include "app/options.h"
+#include "app/runner.h"
+#include "app/window_loop.h"
+
+int main(int argc, char** argv) {
+  bp::Options options;
+  std::string error;
+  if (!bp::parseOptions(argc, argv, &options, &error)) {
+    fprintf(stderr, "bloompot: %s\n", error.c_str());
+    return 2;
+  }
+  if (options.help) {
+    fputs(bp::usage().c_str(), stdout);
+    return 0;
+  }
+  if (options.headless) SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+
+  bp::Runner runner(options);
+  if (!options.headless) return bp::runWindow(runner);
+
+  if (options.control) {
+    bp::Control control(runner);
+    std::string line;
+    std::ios::sync_with_stdio(false);
+    while (std::getline(std::cin, line)) {
+      bool quit = false;
+      std::string answer = control.handle(line, &quit);
+      std::cout << answer << '\n' << std::flush;
+      if (quit) return 0;
+    }
+    return 0;
+  }
+  bp::Input none;
+  for (uint64_t n = 0; !runner.quitRequested() && (!options.frames || n < *options.frames); ++n)
+    runner.tick(none);
+  return 0;
+}

@@ -1,0 +1,45 @@
+#include "app/runner.h"
+
+#include <cstdio>
+
+namespace bp {
+
+Runner::Runner(const Options& options) : options_(options), ads_(options.ads, options.headless) {
+  std::string path = options.storePath.empty() ? defaultStorePath() : options.storePath;
+  std::string message;
+  store_.open(path, &message);
+  if (!message.empty()) fprintf(stderr, "bloompot: %s\n", message.c_str());
+  if (!options.headless && !audio_.open())
+    fprintf(stderr, "bloompot: no audio device; playing silently\n");
+  Platform p{&store_, &ads_, &audio_, &app_};
+  game_ = std::make_unique<Game>(options.settings, p);
+  game_->start();
+  writeDueShots();
+}
+
+Runner::~Runner() = default;
+
+void Runner::tick(const Input& in) {
+  if (ads_.covering()) {
+    ads_.tick();
+  } else {
+    game_->frame(in);
+  }
+  ++frames_;
+  writeDueShots();
+}
+
+void Runner::writeDueShots() {
+  for (const Shot& s : options_.shots)
+    if (s.frame == frames_ && !shot(s.path))
+      fprintf(stderr, "bloompot: cannot write shot %s\n", s.path.c_str());
+}
+
+bool Runner::shot(const std::string& path) {
+  if (!offscreen_)
+    offscreen_ = std::make_unique<OffscreenRenderer>(game_->content->pictures,
+                                                     game_->camera.screenW, game_->camera.screenH);
+  return offscreen_->writePng(game_->scene, game_->camera, path);
+}
+
+}  // namespace bp

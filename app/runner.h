@@ -1,0 +1,52 @@
+// Runner: one game with the platform services it runs on, advanced frame by frame. Shared by
+// the window loop, the headless loop, the control protocol, tests and benchmarks.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "app/options.h"
+#include "core/game.h"
+#include "engine/ads.h"
+#include "engine/app_services.h"
+#include "engine/audio.h"
+#include "engine/renderer.h"
+#include "engine/store.h"
+
+namespace bp {
+
+class Runner {
+ public:
+  // Opens the store (moving a damaged one aside, with a message on stderr), makes the ad
+  // provider and, unless headless, opens audio; then builds the game and runs its start-up.
+  explicit Runner(const Options& options);
+  ~Runner();
+
+  // One frame. While an ad covers the game the ad advances instead and the game does not tick.
+  // Writes the shots asked for this frame.
+  void tick(const Input& in);
+  // Frames run so far (ad frames included): the N of --shot N.
+  uint64_t frames() const { return frames_; }
+  bool quitRequested() const { return app_.quitRequested; }
+
+  // Renders the current frame offscreen at the screen size into a PNG.
+  bool shot(const std::string& path);
+
+  Game& game() { return *game_; }
+  LocalAds& ads() { return ads_; }
+  Store& store() { return store_; }
+  const Options& options() const { return options_; }
+
+ private:
+  void writeDueShots();
+  Options options_;
+  Store store_;
+  LocalAds ads_;
+  Audio audio_;
+  AppServices app_;
+  std::unique_ptr<Game> game_;
+  std::unique_ptr<OffscreenRenderer> offscreen_;
+  uint64_t frames_ = 0;
+};
+
+}  // namespace bp

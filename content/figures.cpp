@@ -1,0 +1,7 @@
+#include "content/content.h"
+
+namespace bp {
+
+void addFigureContent(Content&) {}
+
+}  // namespace bp

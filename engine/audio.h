@@ -1,0 +1,41 @@
+// Audio: one looping music source and short sound effects. Failure is never fatal: without a
+// device (or headless) every call does nothing.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace bp {
+
+enum class Sfx { PotHit, LevelUp, Catch, Loss, Count };
+
+class Audio {
+ public:
+  Audio() = default;
+  ~Audio();
+  Audio(const Audio&) = delete;
+  Audio& operator=(const Audio&) = delete;
+
+  // Opens the device and synthesizes the music and effects. False when there is no device.
+  bool open();
+  bool isOpen() const { return open_; }
+
+  void playMusic();
+  void stopMusic();
+  bool musicPlaying() const { return musicOn_; }  // what the game asked for, device or not
+  void play(Sfx s);
+
+ private:
+  bool open_ = false;
+  bool musicOn_ = false;
+  std::vector<int16_t> musicPcm_;  // kept alive while it plays
+  std::vector<std::vector<int16_t>> sfxPcm_;
+  void* musicChunk_ = nullptr;
+  std::vector<void*> sfxChunks_;
+};
+
+// The synthesized sound, 44.1 kHz stereo interleaved. Pure functions, so tests can check them.
+std::vector<int16_t> synthMusic();
+std::vector<int16_t> synthSfx(Sfx s);
+
+}  // namespace bp

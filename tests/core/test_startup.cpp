@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include "tests/support/test_game.h"
+
+namespace bp {
+namespace {
+
+using testing::TestGame;
+
+TEST(StartUp, FirstRunDefaultsAndWhatTheStoreHoldsAfterwards) {
+  TestGame t;
+  t.start();
+  MainC& m = t.m();
+  EXPECT_EQ(m.rn, (std::vector<int>{0, 1}));
+  EXPECT_EQ(m.rf, (std::vector<int>{0, 1}));
+  ASSERT_EQ(m.rm.size(), 46u);
+  EXPECT_EQ(m.rm.front(), 2);
+  EXPECT_EQ(m.rm.back(), 47);
+  EXPECT_EQ(m.kidy, (std::vector<int>{80, 80, 80, 80, 40, 40, 40, 40}));
+  EXPECT_EQ(m.tres, (std::vector<int>{0, 1, 2, 3, 4, 5, 6}));
+  EXPECT_GE(m.trget, 0);
+  EXPECT_LE(m.trget, 5);
+  EXPECT_EQ(m.score, 200);
+  EXPECT_EQ(m.scos, 200);
+  EXPECT_EQ(m.firsttime, 1);
+  EXPECT_EQ(m.amts.size(), 13u);
+  EXPECT_EQ(m.listbvs.size(), 13u);
+  EXPECT_EQ(m.stage, 0);
+  EXPECT_FALSE(m.isok);
+
+  // Only the treasure keys and "trget" were written.
+  std::map<std::string, int, std::less<>> expected{{"tres", 7}, {"trget", m.trget}};
+  for (int i = 0; i < 7; ++i) expected["tres" + std::to_string(i)] = i;
+  EXPECT_EQ(t.store.values(), expected);
+  EXPECT_TRUE(t.scene.find("opp") || !t.game->content->opens);
+}
+
+TEST(StartUp, TrgetNeverDrawsTheLastTreasure) {
+  std::set<int> seen;
+  for (uint64_t seed = 1; seed <= 200; ++seed) {
+    Settings s;
+    s.seed = seed;
+    TestGame t({}, s);
+    t.start();
+    seen.insert(t.m().trget);
+  }
+  EXPECT_EQ(seen, (std::set<int>{0, 1, 2, 3, 4, 5}));
+}
+
+TEST(StartUp, FirstRunAfterAnUnsavedFirstRunDoesNotDoubleTheTreasures) {
+  // A first run closed before its first save leaves only the treasure keys behind.
+  std::vector<std::pair<std::string, int>> stored{{"tres", 7}, {"trget", 3}};
+  for (int i = 0; i < 7; ++i) stored.emplace_back("tres" + std::to_string(i), i);
+  TestGame t(stored);
+  t.start();
+  EXPECT_EQ(t.m().tres, (std::vector<int>{0, 1, 2, 3, 4, 5, 6}));
+  EXPECT_EQ(t.m().rn, (std::vector<int>{0, 1}));
+  EXPECT_EQ(t.m().kidy.size(), 8u);
+}
+
+TEST(StartUp, LoadsASavedGame) {
+  std::vector<std::pair<std::string, int>> stored{
+      {"firsttime", 1}, {"lockn", 4},   {"lockm", 3},  {"lockt", 3},   {"chapter", 1},
+      {"score", 950},   {"rnc", 3},     {"rn0", 5},    {"rn1", 0},     {"rn2", 1},
+      {"rmc", 1},       {"rm0", 7},     {"florsc", 2}, {"flors0x", 3}, {"flors0y", 5},
+      {"flors1x", 0},   {"flors1y", 2}, {"cuesc", 2},  {"cues0", 5},   {"cues1", -1},
+      {"tres", 2},      {"tres0", 4},   {"tres1", 6},  {"showt", 1},   {"amts2", 9},
+      {"kd3", 71},      {"kgtg", 12},   {"kgad", 4},   {"kgbk", 6}};
+  TestGame t(stored);
+  t.start();
+  MainC& m = t.m();
+  EXPECT_EQ(m.lockn, 4);
+  EXPECT_EQ(m.lockm, 3);
+  EXPECT_EQ(m.lockt, 3);
+  EXPECT_EQ(m.chapter, 1);
+  EXPECT_EQ(m.score, 950);
+  EXPECT_EQ(m.scos, 950);
+  EXPECT_EQ(m.rn, (std::vector<int>{5, 0, 1}));
+  EXPECT_EQ(m.rf, m.rn);
+  EXPECT_EQ(m.rm, (std::vector<int>{7}));
+  EXPECT_EQ(m.flors, (std::vector<std::vector<int>>{{3, 5}, {0, 2}}));
+  EXPECT_EQ(m.cues, (std::vector<int>{5, -1}));
+  EXPECT_EQ(m.tres, (std::vector<int>{4, 6}));
+  EXPECT_EQ(m.showt, 1);
+  EXPECT_EQ(m.amts[2], 9);
+  EXPECT_EQ(m.kidy, (std::vector<int>{0, 0, 0, 71, 0, 0, 0, 0}));
+  EXPECT_EQ(m.kgtg, 12);
+  EXPECT_EQ(m.kgad, 4);
+  EXPECT_EQ(m.kgbk, 6);
+  EXPECT_FALSE(m.isok);
+}
+
+TEST(StartUp, PartialStores) {
+  {  // every treasure found
+    TestGame t({{"firsttime", 1}, {"tres", 0}});
+    t.start();
+    EXPECT_TRUE(t.m().tres.empty());
+    EXPECT_TRUE(t.m().isok);
+  }
+  {  // "rnc" missing: empty lists, no defaults because firsttime is set
+    TestGame t({{"firsttime", 1}, {"score", 30}});
+    t.start();
+    EXPECT_TRUE(t.m().rn.empty());
+    EXPECT_TRUE(t.m().rf.empty());
+    EXPECT_EQ(t.m().score, 30);
+    EXPECT_EQ(t.m().kidy.size(), 8u);
+  }
+  {  // absurd counts are not read key by key
+    TestGame t({{"firsttime", 1}, {"rnc", 2000000000}, {"rmc", -5}, {"tres", 1}, {"tres0", 3}});
+    t.start();
+    EXPECT_TRUE(t.m().rn.empty());
+    EXPECT_TRUE(t.m().rm.empty());
+    EXPECT_EQ(t.m().tres, (std::vector<int>{3}));
+  }
+}
+
+struct FitCase {
+  int w, h;
+  float halfHeight;
+  int masks;
+  Vec3 mask0, mask1;
+  Vec2 scale0;
+};
+
+class ScreenFitting : public ::testing::TestWithParam<FitCase> {};
+
+TEST_P(ScreenFitting, FitsThePlayAreaWithMasks) {
+  const FitCase& c = GetParam();
+  Settings s;
+  s.screenW = c.w;
+  s.screenH = c.h;
+  TestGame t({}, s);
+  t.start();
+  EXPECT_FLOAT_EQ(t.game->camera.halfHeight, c.halfHeight);
+  Obj m0 = t.scene.find("mask0"), m1 = t.scene.find("mask1");
+  EXPECT_EQ(static_cast<bool>(m0), c.masks == 2);
+  EXPECT_EQ(static_cast<bool>(m1), c.masks == 2);
+  if (c.masks == 0) return;
+  EXPECT_NEAR(m0.pos().x, c.mask0.x, 1e-5);
+  EXPECT_NEAR(m0.pos().y, c.mask0.y, 1e-5);
+  EXPECT_NEAR(m1.pos().x, c.mask1.x, 1e-5);
+  EXPECT_NEAR(m1.pos().y, c.mask1.y, 1e-5);
+  EXPECT_EQ(m0.scale(), c.scale0);
+  EXPECT_EQ(t.m().objs, m1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, ScreenFitting,
+    ::testing::Values(FitCase{1080, 1920, 9.6f, 0, {}, {}, {}},
+                      // taller: mask0 stays where the template puts it
+                      FitCase{1080, 2340, 11.7f, 2, {0, 10.9f, 0}, {0, -10.9f, 0}, {40, 8}},
+                      // wider: two side bars
+                      FitCase{1536, 2048, 9.6f, 2, {-6.7f, 0, 0}, {6.7f, 0, 0}, {8, 64}}));
+
+TEST(StartUp, InitialisesTheAdServiceAndLeavesTheCodeAtZero) {
+  TestGame t;
+  t.start();
+  EXPECT_TRUE(t.ads.initialised());
+  EXPECT_EQ(t.m().stage, 0);
+  // The close receiver is registered: a reward outside a battle raises the score.
+  t.ads.show("x");
+  t.ads.tick();
+  EXPECT_EQ(t.m().score, 400);
+  EXPECT_EQ(t.m().kgad, 1);
+  EXPECT_TRUE(t.m().sge0);
+}
+
+TEST(StartUp, InitialSceneHasWallsBarsAndMusicHolder) {
+  TestGame t;
+  t.start();
+  for (const char* n : {"bg0", "bar0", "bar1", "wall00", "wall01", "wall02", "wall03", "text00"})
+    EXPECT_TRUE(t.scene.find(n)) << n;
+  EXPECT_NEAR(t.scene.find("wall02").pos().y, 8.81f, 1e-6);
+  EXPECT_NEAR(t.scene.find("wall03").pos().y, -8.81f, 1e-6);
+  EXPECT_EQ(t.scene.find("bar0").order(), 2);
+  EXPECT_TRUE(t.scene.find("wall00").hasCollider());
+}
+
+}  // namespace
+}  // namespace bp
