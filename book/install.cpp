@@ -3,6 +3,12 @@
 
 namespace bp {
 
-void installBook(MainC&) {}
+void installVictoryAndResults(MainC& m);  // book/results_install.cpp
+void installListAndBook(MainC& m);        // book/list_install.cpp
+
+void installBook(MainC& m) {
+  installVictoryAndResults(m);
+  installListAndBook(m);
+}
 
 }  // namespace bp

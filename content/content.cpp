@@ -3,6 +3,8 @@
 namespace bp {
 
 Content::Content() {
+  eyes.fill(kNoPicture);
+  mouths.fill(kNoPicture);
   images.fill(kNoPicture);
   images01.fill(kNoPicture);
   fls.fill(kNoPicture);

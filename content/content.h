@@ -38,6 +38,12 @@ struct Content {
   std::array<Template, 10> scores, scns, scpls;
   Template nja, njan;
 
+  // Shared face parts drawn on top of every figure: open, happy, surprised, closed, crying …
+  // eyes[k] is the picture of the part "eye"+k, mouths[k] of "mou"+k; talkMark of "ding00".
+  std::array<Picture, 9> eyes{};
+  std::array<Picture, 12> mouths{};
+  Picture talkMark = kNoPicture;
+
   std::array<Picture, 48> images{};
   std::array<Picture, 13> images01{};
   std::array<Picture, 91> fls{};

@@ -204,6 +204,16 @@ class MainC {
   void stopMusic();
 
   Game& g;
+
+  // ---- Screen-private state and helpers --------------------------------------------------
+  // Each screen adds what it needs only inside its own section below (small edits, never a
+  // rewrite of this file: other screens are edited at the same time).
+  // [menu]
+  // [battle]
+  // [results]
+  // [book]
+  // [garden]
+  // [decor]
 };
 
 }  // namespace bp

@@ -1,0 +1,7 @@
+#include "core/mainc.h"
+
+namespace bp {
+
+void installListAndBook(MainC&) {}
+
+}  // namespace bp

@@ -1,0 +1,7 @@
+#include "core/mainc.h"
+
+namespace bp {
+
+void installVictoryAndResults(MainC&) {}
+
+}  // namespace bp
