@@ -140,7 +140,8 @@ struct Scene::Impl {
   int depth(const Data& d) const;
 
   // Lookups (scene_lookup.cpp).
-  static void indexAdd(NameIndex& index, const std::string& key, uint32_t id);
+  // Index entries stay in creation order, so findTag lists without sorting.
+  void indexAdd(NameIndex& index, const std::string& key, uint32_t id);
   static void indexRemove(NameIndex& index, const std::string& key, uint32_t id);
   bool better(const Data& candidate, const Data* best) const;
   uint32_t findNamed(std::string_view name) const;

@@ -11,7 +11,13 @@ void Scene::Impl::indexAdd(NameIndex& index, const std::string& key, uint32_t id
   if (key.empty()) return;
   auto it = index.find(std::string_view(key));
   if (it == index.end()) it = index.emplace(key, std::vector<uint32_t>{}).first;
-  it->second.push_back(id);
+  auto& ids = it->second;
+  // Usually the newest object: then this is an append.
+  const uint64_t serial = get(id)->serial;
+  auto pos = std::upper_bound(ids.begin(), ids.end(), serial, [this](uint64_t s, uint32_t other) {
+    return s < get(other)->serial;
+  });
+  ids.insert(pos, id);
 }
 
 void Scene::Impl::indexRemove(NameIndex& index, const std::string& key, uint32_t id) {

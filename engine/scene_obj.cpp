@@ -22,7 +22,7 @@ void Obj::setName(std::string_view name) {
   if (!d || d->name == name) return;
   Scene::Impl::indexRemove(scene_->impl_->names, d->name, d->id);
   d->name = name;
-  Scene::Impl::indexAdd(scene_->impl_->names, d->name, d->id);
+  scene_->impl_->indexAdd(scene_->impl_->names, d->name, d->id);
 }
 
 const std::string& Obj::tag() const {
@@ -35,7 +35,7 @@ void Obj::setTag(std::string_view tag) {
   if (!d || d->tag == tag) return;
   Scene::Impl::indexRemove(scene_->impl_->tags, d->tag, d->id);
   d->tag = tag;
-  Scene::Impl::indexAdd(scene_->impl_->tags, d->tag, d->id);
+  scene_->impl_->indexAdd(scene_->impl_->tags, d->tag, d->id);
 }
 
 bool Obj::hasSprite() const {

@@ -46,7 +46,7 @@ struct Probe : Behaviour {
   }
 };
 
-struct PhysicsTest : ::testing::Test {
+struct EnginePhysicsTest : ::testing::Test {
   Scene scene;
   alignas(16) unsigned char gameBytes[16] = {};
   Game& game = *reinterpret_cast<Game*>(gameBytes);
@@ -76,7 +76,7 @@ struct PhysicsTest : ::testing::Test {
   }
 };
 
-TEST_F(PhysicsTest, ContactsArriveAfterTheBounceAndGoToBothObjects) {
+TEST_F(EnginePhysicsTest, ContactsArriveAfterTheBounceAndGoToBothObjects) {
   scene.setGravity({0, 0});
   Obj b = make(ball("ball", {0, 0, 0}, 1.f));
   Obj w = make(wall("wall", {3, 0, 0}, {1, 10}));
@@ -100,7 +100,7 @@ TEST_F(PhysicsTest, ContactsArriveAfterTheBounceAndGoToBothObjects) {
   EXPECT_LT(b.pos().x, 0.f);
 }
 
-TEST_F(PhysicsTest, TriggersAreSilentButAnswerPointTests) {
+TEST_F(EnginePhysicsTest, TriggersAreSilentButAnswerPointTests) {
   scene.setGravity({0, 0});
   Obj b = make(ball("ball", {0, 0, 0}, 1.f));
   ObjectDesc gate = wall("gate", {3, 0, 0}, {1, 10});
@@ -119,7 +119,7 @@ TEST_F(PhysicsTest, TriggersAreSilentButAnswerPointTests) {
   EXPECT_TRUE(stepsUntilHit(60));
 }
 
-TEST_F(PhysicsTest, BodiesFallAndWriteBackKeepingZ) {
+TEST_F(EnginePhysicsTest, BodiesFallAndWriteBackKeepingZ) {
   Obj b = make(ball("ball", {1, 5, 3}));
   Obj w = make(wall("ledge", {1, 9, 2}, {1, 1}));
   EXPECT_TRUE(b.hasBody());
@@ -134,7 +134,7 @@ TEST_F(PhysicsTest, BodiesFallAndWriteBackKeepingZ) {
   EXPECT_EQ(w.mass(), 0.f);
 }
 
-TEST_F(PhysicsTest, ScaleRebuildsTheFixtures) {
+TEST_F(EnginePhysicsTest, ScaleRebuildsTheFixtures) {
   make(wall("floor", {0, -0.5f, 0}, {20, 1}), false);
   Obj b = make(ball("ball", {0, 2, 0}), false);
   steps(180);
@@ -145,7 +145,7 @@ TEST_F(PhysicsTest, ScaleRebuildsTheFixtures) {
   EXPECT_NEAR(b.mass(), std::numbers::pi * 1.0, 1e-3);  // radius 1, density 1
 }
 
-TEST_F(PhysicsTest, SettingThePositionMovesTheBody) {
+TEST_F(EnginePhysicsTest, SettingThePositionMovesTheBody) {
   scene.setGravity({0, 0});
   Obj b = make(ball("ball", {0, 0, 0}));
   b.setPos(Vec2{5, 5});
@@ -166,7 +166,7 @@ TEST_F(PhysicsTest, SettingThePositionMovesTheBody) {
   EXPECT_NEAR(kid.pos().x, -9.f, 1e-4f);
 }
 
-TEST_F(PhysicsTest, FrozenBodiesStayPutAndStaySolid) {
+TEST_F(EnginePhysicsTest, FrozenBodiesStayPutAndStaySolid) {
   Obj a = make(ball("a", {0, 3, 0}));
   const float massBefore = a.mass();
   a.freeze();
@@ -191,7 +191,7 @@ TEST_F(PhysicsTest, FrozenBodiesStayPutAndStaySolid) {
   EXPECT_NEAR(a.pos().y, 7.f, 1e-4f);
 }
 
-TEST_F(PhysicsTest, VelocityAndImpulsesActOnDynamicBodiesOnly) {
+TEST_F(EnginePhysicsTest, VelocityAndImpulsesActOnDynamicBodiesOnly) {
   scene.setGravity({0, 0});
   Obj b = make(ball("ball", {0, 0, 0}), false);
   const float m = b.mass();
@@ -210,7 +210,7 @@ TEST_F(PhysicsTest, VelocityAndImpulsesActOnDynamicBodiesOnly) {
   EXPECT_EQ(k.pos(), (Vec3{-5, 5, 0}));
 }
 
-TEST_F(PhysicsTest, AddAndRemoveBodies) {
+TEST_F(EnginePhysicsTest, AddAndRemoveBodies) {
   ObjectDesc plain;
   plain.name = "plain";
   plain.pos = {0, 10, 0};
@@ -235,7 +235,7 @@ TEST_F(PhysicsTest, AddAndRemoveBodies) {
   EXPECT_LT(b.pos().y, -1.f);
 }
 
-TEST_F(PhysicsTest, DestroyedBodiesStayUntilEndFrame) {
+TEST_F(EnginePhysicsTest, DestroyedBodiesStayUntilEndFrame) {
   scene.setGravity({0, 0});
   Obj b = make(ball("ball", {0, 0, 0}, 1.f));
   Obj w = make(wall("wall", {3, 0, 0}, {1, 10}));
@@ -270,7 +270,7 @@ struct Wrecker : Behaviour {
   }
 };
 
-TEST_F(PhysicsTest, ContactStepsMayChangeTheWorldFreely) {
+TEST_F(EnginePhysicsTest, ContactStepsMayChangeTheWorldFreely) {
   scene.setGravity({0, 0});
   std::vector<Obj> balls;
   for (int i = 0; i < 4; ++i) {
@@ -290,7 +290,7 @@ TEST_F(PhysicsTest, ContactStepsMayChangeTheWorldFreely) {
   EXPECT_EQ(rows.size(), 4u);
 }
 
-TEST_F(PhysicsTest, PointTestsUnderScaleAndRotation) {
+TEST_F(EnginePhysicsTest, PointTestsUnderScaleAndRotation) {
   ObjectDesc circle = wall("circle", {10, 0, 0}, {});
   circle.collider.shape = Shape::Circle;
   circle.collider.radius = 1;
@@ -327,7 +327,7 @@ TEST_F(PhysicsTest, PointTestsUnderScaleAndRotation) {
   EXPECT_EQ(l.shape(), Shape::Polygon);
 }
 
-TEST_F(PhysicsTest, LongOutlinesCollideAllRound) {
+TEST_F(EnginePhysicsTest, LongOutlinesCollideAllRound) {
   // Twelve corners, more than one Box2D polygon holds; the flat bottom edge is made of the
   // last corners. The ball rises against it.
   scene.setGravity({0, 9.81f});
@@ -344,7 +344,7 @@ TEST_F(PhysicsTest, LongOutlinesCollideAllRound) {
   EXPECT_NEAR(b.pos().y, -2 * std::cos(std::numbers::pi / 12) - 0.5, 0.02);
 }
 
-TEST_F(PhysicsTest, DegenerateShapesDoNotUpsetBox2D) {
+TEST_F(EnginePhysicsTest, DegenerateShapesDoNotUpsetBox2D) {
   ObjectDesc flat = ball("flat", {0, 0, 0});
   flat.collider.shape = Shape::Polygon;
   flat.collider.points = {{0, 0}, {1, 1}, {2, 2}};  // collinear
@@ -362,7 +362,7 @@ TEST_F(PhysicsTest, DegenerateShapesDoNotUpsetBox2D) {
   EXPECT_FALSE(b.containsPoint({3, 0}));  // no size, no inside
 }
 
-TEST_F(PhysicsTest, StaticChildCollidersRideOnMovingParents) {
+TEST_F(EnginePhysicsTest, StaticChildCollidersRideOnMovingParents) {
   scene.setGravity({0, 0});
   Obj carrier = make(ball("carrier", {0, 0, 0}), false);
   Obj blade = scene.instantiateChild(makeTemplate(wall("blade", {2, 0, 0}, {1, 1})), carrier, {});

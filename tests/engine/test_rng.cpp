@@ -10,7 +10,7 @@
 namespace bp {
 namespace {
 
-TEST(Rng, MatchesThePcgReferenceStream) {
+TEST(EngineRng, MatchesThePcgReferenceStream) {
   // pcg32-demo's published first outputs for seed 42 on stream 54.
   Rng r(42);
   const uint32_t expected[] = {0xa15c02b7, 0x7b47f409, 0xba1d3330,
@@ -18,7 +18,7 @@ TEST(Rng, MatchesThePcgReferenceStream) {
   for (uint32_t e : expected) EXPECT_EQ(r.next(), e);
 }
 
-TEST(Rng, OneSeedOneRunAndReseedRestarts) {
+TEST(EngineRng, OneSeedOneRunAndReseedRestarts) {
   Rng a(1234), b(1234), c(1235);
   std::vector<uint32_t> first;
   bool differs = false;
@@ -33,7 +33,7 @@ TEST(Rng, OneSeedOneRunAndReseedRestarts) {
   for (uint32_t v : first) EXPECT_EQ(a.next(), v);
 }
 
-TEST(Rng, IntegerRangeExcludesTheUpperBound) {
+TEST(EngineRng, IntegerRangeExcludesTheUpperBound) {
   struct Case {
     int lo, hi;
   };
@@ -51,14 +51,14 @@ TEST(Rng, IntegerRangeExcludesTheUpperBound) {
   }
 }
 
-TEST(Rng, EmptyIntegerRangeGivesLoAndDrawsNothing) {
+TEST(EngineRng, EmptyIntegerRangeGivesLoAndDrawsNothing) {
   Rng r(3), twin(3);
   EXPECT_EQ(r.range(4, 4), 4);
   EXPECT_EQ(r.range(4, -2), 4);
   EXPECT_EQ(r.next(), twin.next());
 }
 
-TEST(Rng, FullIntegerRangeDoesNotOverflow) {
+TEST(EngineRng, FullIntegerRangeDoesNotOverflow) {
   Rng r(11);
   bool negative = false, positive = false;
   for (int i = 0; i < 200; ++i) {
@@ -70,14 +70,14 @@ TEST(Rng, FullIntegerRangeDoesNotOverflow) {
   EXPECT_TRUE(negative && positive);
 }
 
-TEST(Rng, IntegerRangeIsEven) {
+TEST(EngineRng, IntegerRangeIsEven) {
   Rng r(99);
   int counts[3] = {};
   for (int i = 0; i < 30000; ++i) ++counts[r.range(0, 3)];
   for (int c : counts) EXPECT_NEAR(c, 10000, 500);
 }
 
-TEST(Rng, RealRangeIsTheFixedMappingOfOneDraw) {
+TEST(EngineRng, RealRangeIsTheFixedMappingOfOneDraw) {
   // Both ends are included: 0 maps to lo and 2^32 - 1 to hi, whatever the library.
   Rng r(5), twin(5);
   for (int i = 0; i < 1000; ++i) {

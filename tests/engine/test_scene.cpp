@@ -15,7 +15,7 @@ ObjectDesc named(std::string name, std::string tag = {}) {
 }
 
 // Behaviours reach the game only through what they are handed; these ones never touch it.
-struct SceneTest : ::testing::Test {
+struct EngineSceneTest : ::testing::Test {
   Scene scene;
   alignas(16) unsigned char gameBytes[16] = {};
   Game& game = *reinterpret_cast<Game*>(gameBytes);
@@ -31,7 +31,7 @@ void expectNear(Vec3 got, Vec3 want) {
   EXPECT_NEAR(got.z, want.z, 1e-4f);
 }
 
-TEST_F(SceneTest, DestroyedObjectIsFoundUntilEndFrame) {
+TEST_F(EngineSceneTest, DestroyedObjectIsFoundUntilEndFrame) {
   Obj pot = make("pot");
   pot.destroy();
   pot.destroy();  // twice is once
@@ -45,7 +45,7 @@ TEST_F(SceneTest, DestroyedObjectIsFoundUntilEndFrame) {
   EXPECT_EQ(scene.liveCount(), 0u);
 }
 
-TEST_F(SceneTest, LookupPrefersNewestNotPending) {
+TEST_F(EngineSceneTest, LookupPrefersNewestNotPending) {
   Obj a = make("pot"), b = make("pot"), c = make("pot");
   c.destroy();
   EXPECT_EQ(scene.find("pot"), b);
@@ -55,7 +55,7 @@ TEST_F(SceneTest, LookupPrefersNewestNotPending) {
   EXPECT_EQ(scene.find("pot"), c);
 }
 
-TEST_F(SceneTest, ReplacementInTheSameFrame) {
+TEST_F(EngineSceneTest, ReplacementInTheSameFrame) {
   Obj old = make("pot");
   old.setName("pot_old");
   old.destroy();
@@ -67,7 +67,7 @@ TEST_F(SceneTest, ReplacementInTheSameFrame) {
   EXPECT_FALSE(scene.find("pot_old"));
 }
 
-TEST_F(SceneTest, StaleHandlesReadAsNoneAndDoNothing) {
+TEST_F(EngineSceneTest, StaleHandlesReadAsNoneAndDoNothing) {
   Obj gone = make("gone");
   uint32_t id = gone.id();
   gone.destroy();
@@ -113,7 +113,7 @@ struct Counter : Behaviour {
   void update(Game&) override { ++*updates; }
 };
 
-TEST_F(SceneTest, BehaviourAddedToAMissingObjectNeverRunsAndIsFreedAtEndFrame) {
+TEST_F(EngineSceneTest, BehaviourAddedToAMissingObjectNeverRunsAndIsFreedAtEndFrame) {
   int starts = 0, updates = 0, deaths = 0;
   Counter* c = scene.find("nothing").add<Counter>(&starts, &updates, &deaths);
   ASSERT_NE(c, nullptr);
@@ -124,7 +124,7 @@ TEST_F(SceneTest, BehaviourAddedToAMissingObjectNeverRunsAndIsFreedAtEndFrame) {
   EXPECT_EQ(starts + updates, 0);
 }
 
-TEST_F(SceneTest, Paths) {
+TEST_F(EngineSceneTest, Paths) {
   ObjectDesc a = named("a"), b = named("b"), c = named("c");
   b.children.push_back(c);
   a.children.push_back(b);
@@ -157,7 +157,7 @@ TEST_F(SceneTest, Paths) {
   EXPECT_FALSE(deep);
 }
 
-TEST_F(SceneTest, TagsInCreationOrder) {
+TEST_F(EngineSceneTest, TagsInCreationOrder) {
   Obj a = make("a", "ball");
   Obj b = make("b", "wall");
   Obj c = make("c", "ball");
@@ -179,7 +179,7 @@ TEST_F(SceneTest, TagsInCreationOrder) {
   EXPECT_EQ(scene.liveCount(), 1u);
 }
 
-TEST_F(SceneTest, WorldTransformThroughRotatedScaledParent) {
+TEST_F(EngineSceneTest, WorldTransformThroughRotatedScaledParent) {
   ObjectDesc p = named("p");
   p.pos = {2, 1, 0.5f};
   p.rot = 90;
@@ -214,7 +214,7 @@ TEST_F(SceneTest, WorldTransformThroughRotatedScaledParent) {
   expectNear(child.pos(), {1 - 2, 1 - 1, 2});
 }
 
-TEST_F(SceneTest, SetParentKeepsTheWorldTransform) {
+TEST_F(EngineSceneTest, SetParentKeepsTheWorldTransform) {
   ObjectDesc p = named("p");
   p.pos = {3, -2, 1};
   p.rot = 37;
@@ -254,7 +254,7 @@ TEST_F(SceneTest, SetParentKeepsTheWorldTransform) {
   expectWorld();
 }
 
-TEST_F(SceneTest, DestroyTakesTheChildrenAlong) {
+TEST_F(EngineSceneTest, DestroyTakesTheChildrenAlong) {
   ObjectDesc p = named("p");
   p.children.push_back(named("c"));
   Obj parent = scene.instantiate(makeTemplate(p));
@@ -269,7 +269,7 @@ TEST_F(SceneTest, DestroyTakesTheChildrenAlong) {
   EXPECT_EQ(scene.liveCount(), 0u);
 }
 
-TEST_F(SceneTest, DestroyedChildLeavesALiveParent) {
+TEST_F(EngineSceneTest, DestroyedChildLeavesALiveParent) {
   ObjectDesc p = named("p");
   p.children.push_back(named("c0"));
   p.children.push_back(named("c1"));
@@ -281,7 +281,7 @@ TEST_F(SceneTest, DestroyedChildLeavesALiveParent) {
   EXPECT_FALSE(parent.child(1));
 }
 
-TEST_F(SceneTest, SpritesSortByOrderThenCreation) {
+TEST_F(EngineSceneTest, SpritesSortByOrderThenCreation) {
   const int orders[] = {2, 0, 2, -1, 0};
   std::vector<Obj> objs;
   for (int i = 0; i < 5; ++i) {
@@ -306,7 +306,7 @@ TEST_F(SceneTest, SpritesSortByOrderThenCreation) {
   EXPECT_EQ(pictures, (std::vector<Picture>{4, 3, 1, 7, 0, 2}));
 }
 
-TEST_F(SceneTest, ColourBelongsToEachSprite) {
+TEST_F(EngineSceneTest, ColourBelongsToEachSprite) {
   ObjectDesc p = named("p");
   p.sprite = SpriteDesc{};
   ObjectDesc c = named("c");
@@ -323,7 +323,7 @@ struct Tagged : Behaviour {
   explicit Tagged(int m) : mark(m) {}
 };
 
-TEST_F(SceneTest, TemplatesBuildTheirTreeInOrder) {
+TEST_F(EngineSceneTest, TemplatesBuildTheirTreeInOrder) {
   ObjectDesc root = named("root");
   root.behaviours = {[] { return std::make_unique<Tagged>(1); },
                      [] { return std::make_unique<Tagged>(2); }};
@@ -359,7 +359,7 @@ TEST_F(SceneTest, TemplatesBuildTheirTreeInOrder) {
   EXPECT_EQ(scene.liveCount(), 8u);
 }
 
-TEST_F(SceneTest, InstantiateChildUsesTheTemplateTransformAsLocal) {
+TEST_F(EngineSceneTest, InstantiateChildUsesTheTemplateTransformAsLocal) {
   ObjectDesc p = named("p");
   p.pos = {10, 0, 0};
   p.rot = 90;
@@ -387,7 +387,7 @@ struct Log : Behaviour {
   void update(Game&) override { log->push_back(id + ".update"); }
 };
 
-TEST_F(SceneTest, StartRunsOnceAfterTheCreatingCodeAndBeforeTheFirstUpdate) {
+TEST_F(EngineSceneTest, StartRunsOnceAfterTheCreatingCodeAndBeforeTheFirstUpdate) {
   std::vector<std::string> log;
   Obj o = make("o");
   Log* l = o.add<Log>(&log, "a");
@@ -411,7 +411,7 @@ struct Spawner : Behaviour {
   }
 };
 
-TEST_F(SceneTest, BehavioursAddedDuringUpdatesRunFromTheNextCall) {
+TEST_F(EngineSceneTest, BehavioursAddedDuringUpdatesRunFromTheNextCall) {
   std::vector<std::string> log;
   Obj o = make("o");
   o.add<Spawner>(&log, make("t"));
@@ -434,7 +434,7 @@ struct Remover : Behaviour {
   }
 };
 
-TEST_F(SceneTest, RemovedOrDestroyedBehavioursStopAtOnceAndAreFreedAtEndFrame) {
+TEST_F(EngineSceneTest, RemovedOrDestroyedBehavioursStopAtOnceAndAreFreedAtEndFrame) {
   for (bool destroyInstead : {false, true}) {
     int starts = 0, updates = 0, deaths = 0;
     Obj killer = make("killer");
@@ -468,7 +468,7 @@ struct EarlyEnd : Behaviour {
   }
 };
 
-TEST_F(SceneTest, EndFrameFromABehaviourWaitsForTheRealOne) {
+TEST_F(EngineSceneTest, EndFrameFromABehaviourWaitsForTheRealOne) {
   int starts = 0, updates = 0, deaths = 0;
   Obj victim = make("victim");
   make("early").add<EarlyEnd>(&scene, victim);
