@@ -152,9 +152,11 @@ class Obj {
   void removeBody();
 
   // Behaviours, in the order added. add() runs the creation step later: before the behaviour's
-  // first per-frame step, after the calling code has finished with the object.
+  // first per-frame step, after the calling code has finished with the object. Returns null
+  // (and adds nothing) when the object is not there.
   template <class B, class... Args>
   B* add(Args&&... args) {
+    if (!*this) return nullptr;  // a missing object gets no behaviour
     auto b = std::make_unique<B>(std::forward<Args>(args)...);
     B* raw = b.get();
     attach(std::move(b));
