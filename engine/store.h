@@ -8,6 +8,10 @@
 #include <utility>
 #include <vector>
 
+// Declared here so that the members below name SQLite's own types, not new ones in bp.
+struct sqlite3;
+struct sqlite3_stmt;
+
 namespace bp {
 
 class Store {
@@ -37,11 +41,16 @@ class Store {
 
  private:
   bool flush(std::string* message);
+  int reconnect();
+  int writeUnsaved();
+  void close();
   std::map<std::string, int, std::less<>> values_;
   std::map<std::string, int, std::less<>> unsaved_;
   std::string path_;
   struct sqlite3* db_ = nullptr;
+  struct sqlite3_stmt* insert_ = nullptr;  // the cached INSERT OR REPLACE of one key
   bool reportedFailure_ = false;
+  bool reconnect_ = false;  // a write failed: the next one opens the file afresh first
 };
 
 // Default path of the store file in the per-user data folder.
