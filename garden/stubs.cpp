@@ -1,9 +1,4 @@
 // Entry points of the garden not built yet; each moves to its own file when it is built.
 #include "core/mainc.h"
 
-namespace bp {
-
-void MainC::enterGarden() {}
-void MainC::igm() {}
-
-}  // namespace bp
+namespace bp {}  // namespace bp
