@@ -2,6 +2,7 @@
 // the four walls of the play area, the notice text and the masking bar template.
 #include <cairo.h>
 
+#include "battle/wall0.h"
 #include "content/content.h"
 
 namespace bp {
@@ -92,6 +93,10 @@ ObjectDesc wall(const char* name, Vec3 pos, Vec2 size) {
   d.collider.size = size;
   d.collider.restitution = 1;
   d.collider.friction = 0;
+  // Every hit bounces, however glancing: with Box2D's default threshold (1 unit/s) a ball
+  // meeting a wall at a shallow angle would lose its speed across it and slide along it.
+  d.collider.restitutionThreshold = 0;
+  d.behaviours.push_back([] { return std::make_unique<Wall0>(); });
   return d;
 }
 
