@@ -62,14 +62,14 @@ constexpr std::array<Look, kFigures> kLooks{{
   {B::Round,  hex(0xFFC53D), hex(0xFF8A2A), hex(0xFF5E3A), M::None,     H::SunMane,   H::Tuft, E::None,       true},   // 33
   {B::Round,  hex(0x9B6BFF), hex(0xFFE08A), kGold,         M::Belly,    H::Horns,     H::None, E::Wings,      true},   // 34
   {B::Round,  hex(0xFFA07A), hex(0xFFE4D2), kGold,         M::Muzzle,   H::None,      H::None, E::Arms,       true},   // 35 top hat
-  {B::Mochi,  hex(0xFFC2D4), kPaper,        kGold,         M::Belly,    H::None,      H::None, E::Feet,       true},   // 36 crown
+  {B::Egg,    hex(0xFFB3C1), kPaper,        kGold,         M::Heart,    H::None,      H::None, E::Feet,       true},   // 36 crown
   {B::Round,  hex(0x9BE3A3), hex(0xE2F9E4), kGreen,        M::Belly,    H::LeafEars,  H::None, E::None,       true},   // 37 flower crown
   {B::Squat,  hex(0xFFB14E), hex(0xFFEAC8), kGold,         M::Muzzle,   H::None,      H::None, E::Arms,       false},  // 38 goggles
   {B::Round,  hex(0xFFE3A3), hex(0xC98E55), kGold,         M::Freckles, H::None,      H::None, E::Feet,       true},   // 39 leaf cap
   {B::Mochi,  hex(0x86C8FF), kPaper,        kGold,         M::Belly,    H::None,      H::None, E::FluffyTail, true},   // 40 bow
   {B::Round,  hex(0xB7E36B), hex(0x8CC04A), kGold,         M::Spots,    H::None,      H::None, E::Arms,       false},  // 41 helmet
   {B::Fluffy, hex(0xE3F1FF), hex(0xC4DCF5), kGold,         M::None,     H::BearEars,  H::None, E::None,       true},   // 42 scarf
-  {B::Squat,  hex(0xFFD23F), hex(0xFFF3C4), kGold,         M::Star,     H::None,      H::None, E::Arms,       false},  // 43 mask
+  {B::Round,  hex(0xFFD23F), hex(0xFFF3C4), kGold,         M::Star,     H::None,      H::None, E::Arms,       false},  // 43 mask
   {B::Egg,    hex(0x9EE89A), hex(0x5FAE5B), kGold,         M::Freckles, H::None,      H::None, E::StarTail,   true},   // 44 witch hat
   {B::Mochi,  hex(0xFF9966), hex(0xFFD9C2), kGold,         M::Muzzle,   H::None,      H::None, E::None,       false},  // 45 headphones
   {B::Round,  hex(0x7FDBFF), kPaper,        kGold,         M::Bands,    H::None,      H::None, E::Feet,       true},   // 46 party hat
