@@ -1,4 +1,0 @@
-// Entry points of the menu screen not built yet; each moves to its own file when it is built.
-#include "core/mainc.h"
-
-namespace bp {}  // namespace bp
