@@ -14,6 +14,8 @@ struct SDL_Renderer;
 
 namespace bp {
 
+class LocalAds;
+
 class Renderer {
  public:
   // Draws with an existing SDL renderer (window mode). The renderer's logical size is set to the
@@ -47,5 +49,11 @@ class OffscreenRenderer {
   struct Impl;
   std::unique_ptr<Impl> impl_;
 };
+
+// Draws the local rewarded video's full-screen card over everything: backdrop, card, countdown
+// and the close button (top-right, where LocalAds::press looks for it; "collect" once the
+// countdown is over). w × h is the logical screen size. Painted afresh each call; does not
+// present.
+void drawAdCard(SDL_Renderer* sdl, const LocalAds& ads, int w, int h);
 
 }  // namespace bp
