@@ -11,6 +11,7 @@
 
 #include "content/content.h"
 #include "content/paint.h"
+#include "decor/faces0.h"
 #include "decor/selfs.h"
 #include "menu/lock_grid.h"
 
@@ -113,7 +114,7 @@ void paintBackdrop(cairo_t* cr, double w, double h) {
   }
   cairo_fill(cr);
   // The board of battle plots behind the grid of buttons.
-  paint::panel(cr, 0.35, 1.7, w - 0.7, 7.25, 0.5, paint::lighter(paint::kCream, 0.3));
+  paint::panel(cr, 0.35, 1.7, w - 0.7, 6.7, 0.5, paint::lighter(paint::kCream, 0.3));
   paint::setColor(cr, paint::kLeaf, 0.18);
   for (int row = 0; row < 3; ++row) {
     cairo_rectangle(cr, 0.6, 2.55 + row * 2.12 + 1.15, w - 1.2, 0.06);
@@ -134,17 +135,6 @@ void paintBackdrop(cairo_t* cr, double w, double h) {
   cairo_line_to(cr, 0, h);
   cairo_close_path(cr);
   cairo_fill(cr);
-  // Tufts of grass.
-  paint::setColor(cr, paint::darker(paint::kLeaf, 0.1), 0.7);
-  cairo_set_line_width(cr, 0.05);
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  const double tufts[][2] = {{1.1, 11.6}, {9.4, 11.2}, {5.2, 14.0}, {0.8, 16.9}, {9.9, 16.5}};
-  for (auto& t : tufts)
-    for (int k = -1; k <= 1; ++k) {
-      cairo_move_to(cr, t[0], t[1]);
-      cairo_line_to(cr, t[0] + k * 0.15, t[1] - 0.3 + std::abs(k) * 0.08);
-      cairo_stroke(cr);
-    }
 }
 
 void paintTitle(cairo_t* cr, double w, double h) {
@@ -451,6 +441,17 @@ Template makeMenu(Content& c) {
                                     kPanelOrder));
   menu.children.push_back(spriteObj(
       "scb", {0, -3.3f}, p.add("menu.scoreBoard", {7.4f, 2.55f}, paintScoreBoard), kPanelOrder));
+
+  // Two of the first figures cheer beside the score and blink now and then.
+  for (int i = 0; i < 2; ++i) {
+    ObjectDesc fig = spriteObj("mascot" + std::to_string(i), {i == 0 ? -4.55f : 4.55f, -3.2f},
+                               c.images[i], kButtonOrder);
+    fig.children.push_back(spriteObj("eye0", {0, 0}, c.eyes[0], 11));
+    fig.children.push_back(spriteObj("eye8", {0, 0}, c.eyes[8], 0));
+    fig.children.push_back(spriteObj("mou5", {0, 0}, c.mouths[5], 10));
+    fig.behaviours.push_back([] { return std::make_unique<Faces0>(); });
+    menu.children.push_back(fig);
+  }
 
   menu.children.push_back(spriteObj(
       "md", {-3.55f, -0.35f}, p.add("menu.closedGarden", {2.6f, 2.7f}, paintClosedGarden), -1));

@@ -49,6 +49,36 @@ void paintStage(cairo_t* cr, double w, double h) {
   cairo_rectangle(cr, 0, 0, w, h);
   cairo_set_source(cr, sky);
   cairo_fill(cr);
+  // A smiling sun and a few clouds over the garden.
+  const double sunX = w - 1.3, sunY = 4.9;
+  paint::setColor(cr, paint::lighter(paint::kSun, 0.4), 0.8);
+  for (int i = 0; i < 12; ++i) {
+    double a = i * kPi / 6;
+    cairo_move_to(cr, sunX + 0.8 * std::cos(a - 0.12), sunY + 0.8 * std::sin(a - 0.12));
+    cairo_line_to(cr, sunX + 1.25 * std::cos(a), sunY + 1.25 * std::sin(a));
+    cairo_line_to(cr, sunX + 0.8 * std::cos(a + 0.12), sunY + 0.8 * std::sin(a + 0.12));
+    cairo_close_path(cr);
+  }
+  cairo_fill(cr);
+  paint::blob(cr, sunX, sunY, 0.72, 0.72, paint::kSun, 0.05);
+  paint::setColor(cr, paint::darker(paint::kOrange, 0.3));
+  cairo_set_line_width(cr, 0.06);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_arc(cr, sunX, sunY + 0.05, 0.3, 0.3, kPi - 0.3);
+  cairo_stroke(cr);
+  for (double dx : {-0.22, 0.22}) {
+    paint::ellipsePath(cr, sunX + dx, sunY - 0.15, 0.05, 0.08);
+    cairo_fill(cr);
+  }
+  for (auto [x, y, r] :
+       {std::array{1.6, 4.6, 0.55}, std::array{4.6, 6.9, 0.45}, std::array{2.6, 7.8, 0.35}}) {
+    for (auto [dx, dy, k] :
+         {std::array{0.0, 0.0, 1.0}, std::array{0.8, 0.15, 0.75}, std::array{-0.75, 0.2, 0.7}}) {
+      paint::ellipsePath(cr, x + dx * r, y + dy * r, r * k * 1.2, r * k);
+    }
+    paint::setColor(cr, paint::kWhite, 0.9);
+    cairo_fill(cr);
+  }
   // Distant trees along the horizon.
   for (int i = 0; i < 9; ++i) {
     double x = 0.3 + i * 1.3, y = h * 0.47 + (i % 3) * 0.12;
@@ -70,13 +100,21 @@ void paintStage(cairo_t* cr, double w, double h) {
   }
   paint::panel(cr, -0.2, h * 0.705, w + 0.4, 0.14, 0.05, paint::kWhite, 0.03);
   // The flower bed itself.
-  const double bedTop = 9 - kFlowerY - 0.95;  // the flowers stand in the bed
+  const double bedTop = 9 - kFlowerY + 0.25;  // the stems stand in the bed
   paint::panel(cr, 0.25, bedTop, w - 0.5, 1.35, 0.6, paint::kSoil, 0.05);
   paint::setColor(cr, paint::darker(paint::kSoil, 0.25), 0.6);
   for (int i = 0; i < 18; ++i) {
     paint::ellipsePath(cr, 0.7 + i * 0.55, bedTop + 0.4 + (i % 3) * 0.25, 0.09, 0.05);
   }
   cairo_fill(cr);
+  // Four seedlings waiting in the bed, one under each flower to come.
+  for (float x : kFlowerX) {
+    double sx = x + w / 2, sy = bedTop + 0.3;
+    paint::leafPath(cr, sx, sy, 0.35, 0.18, -35);
+    paint::fillOutlined(cr, paint::kLeaf, 0.025);
+    paint::leafPath(cr, sx, sy, 0.35, 0.18, 35);
+    paint::fillOutlined(cr, paint::kLeaf, 0.025);
+  }
 }
 
 void paintCaption(cairo_t* cr, double w, double h, const char* line1, const char* line2) {
@@ -379,8 +417,8 @@ Template makeOpens(Content& c) {
           paintCaption(cr, w, h, "Once upon a time,", "in the Bloompot garden…");
         }));
   panel(1, {0, 6.1f, 0},
-        p.add("opening.caption1", {8.4f, 0.95f}, [](cairo_t* cr, double w, double h) {
-          paintCaption(cr, w, h, "…the flowers grew happily.", nullptr);
+        p.add("opening.caption1", {9.0f, 0.95f}, [](cairo_t* cr, double w, double h) {
+          paintCaption(cr, w, h, "…little seeds waited to bloom.", nullptr);
         }));
   const int bloomPanels[4] = {2, 3, 4, 6}, wiltedPanels[4] = {7, 8, 9, 10};
   for (int k = 0; k < 4; ++k) {
