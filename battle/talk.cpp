@@ -173,6 +173,9 @@ void bossFarewell(MainC& m) {
   body.kind = BodyKind::Dynamic;
   body.fixedRotation = true;  // they land and walk off upright
   for (int i = 0; i < m.s; ++i) scene.find("boys" + std::to_string(i)).addBody(body);
+  // The pot stands below the figures that sat on its flower: left solid, it would catch them
+  // above the ground and they could never walk off.
+  scene.find("flor").setTrigger(true);
   scene.destroy("btp");
 }
 
