@@ -138,6 +138,10 @@ class MainC {
   void bvadd();
   void savebook();
   void firstRunDefaults();
+  // Brings loaded progress into the ranges the game can produce; reports repairs on stderr.
+  void checkLoadedProgress();
+  // The score never grows past this, however many rewards arrive.
+  static constexpr int kScoreCap = 999999999;
   // Battle kind of the current battle: s/2 - 1 for pages, 12 for the 48-figure battle.
   int battleKind() const { return s < 25 ? s / 2 - 1 : 12; }
   // World point of this frame's pointer.

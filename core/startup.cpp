@@ -98,6 +98,7 @@ void MainC::start() {
 
   // 6. First run.
   if (firsttime == 0) firstRunDefaults();
+  checkLoadedProgress();
 
   // 7. The loaded score is shown without a change label.
   scos = score;

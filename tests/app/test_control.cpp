@@ -52,7 +52,8 @@ TEST(ControlProtocol, AnswersEveryCommandWithOneJsonLine) {
   EXPECT_EQ(f.run("up 1.5 -2"), "{\"ok\":true}");
   EXPECT_EQ(f.run("back"), "{\"ok\":true}");
   EXPECT_EQ(f.run("ads skip"), "{\"ok\":true}");
-  EXPECT_EQ(f.run("step"), f.run("state"));
+  std::string stepped = f.run("step");
+  EXPECT_EQ(stepped, f.run("state"));
 
   std::string objs = f.run("objects wall0");
   EXPECT_EQ(objs.rfind("{\"objects\":[", 0), 0u);

@@ -116,13 +116,13 @@ TEST(FrameLoop, NoticeTimerHidesTheNoticeAfter120Frames) {
   m.slots.clear();
   m.stage = 1;
   m.ts = 1;
-  t.scene.find("text00").setOrder(5);
+  t.scene().find("text00").setOrder(5);
   t.frames(118);
   EXPECT_EQ(m.ts, 119);
-  EXPECT_EQ(t.scene.find("text00").order(), 5);
+  EXPECT_EQ(t.scene().find("text00").order(), 5);
   t.frames(1);
   EXPECT_EQ(m.ts, 0);
-  EXPECT_EQ(t.scene.find("text00").order(), 0);
+  EXPECT_EQ(t.scene().find("text00").order(), 0);
 }
 
 }  // namespace

@@ -113,15 +113,13 @@ struct Counter : Behaviour {
   void update(Game&) override { ++*updates; }
 };
 
-TEST_F(EngineSceneTest, BehaviourAddedToAMissingObjectNeverRunsAndIsFreedAtEndFrame) {
+TEST_F(EngineSceneTest, BehaviourAddedToAMissingObjectIsNeverMade) {
   int starts = 0, updates = 0, deaths = 0;
-  Counter* c = scene.find("nothing").add<Counter>(&starts, &updates, &deaths);
-  ASSERT_NE(c, nullptr);
+  EXPECT_EQ(scene.find("nothing").add<Counter>(&starts, &updates, &deaths), nullptr);
+  EXPECT_EQ(Obj().add<Counter>(&starts, &updates, &deaths), nullptr);
   scene.updateBehaviours(game);
-  EXPECT_EQ(starts + updates + deaths, 0);
   scene.endFrame();
-  EXPECT_EQ(deaths, 1);
-  EXPECT_EQ(starts + updates, 0);
+  EXPECT_EQ(starts + updates + deaths, 0);
 }
 
 TEST_F(EngineSceneTest, Paths) {
