@@ -115,6 +115,22 @@ TEST_F(ScoreDisplay, MenuCounters) {
   EXPECT_EQ(row("number", c().scores).size(), 3u);
 }
 
+// A list of wins shorter than the thirteen battle kinds counts what it holds.
+TEST_F(ScoreDisplay, ShortWinListIsNotReadPastItsEnd) {
+  MainC& m = t.m();
+  m.amts = {4};
+  m.flors = {{0, 3}, {1, 5}};
+  m.sge0 = true;
+  t.frames(1);
+  auto small = row("number", c().scns);
+  ASSERT_EQ(small.size(), 2u);
+  EXPECT_EQ(small[1].value, 6);
+  m.stage = code::kBook;
+  m.ustage = 0;
+  m.scoreTextRefresh();
+  EXPECT_EQ(row("number", c().scns).size(), 1u);
+}
+
 TEST_F(ScoreDisplay, BookNumbers) {
   MainC& m = t.m();
   m.stage = code::kBook;

@@ -268,3 +268,39 @@ TEST(OpeningLocks, AllUnlockedMakesNoIcons) {
 
 }  // namespace
 }  // namespace bp
+
+namespace bp {
+namespace {
+
+// Fewer than two collected figures (loading repairs that, so only a game changed by hand): the
+// opening still plays through; a figure with nothing to draw keeps the template's look.
+TEST(OpeningFaults, FewerThanTwoCollectedFigures) {
+  for (int count : {0, 1}) {
+    SCOPED_TRACE(count);
+    TestGame t;
+    t.start();
+    t.m().rn = t.m().rf = count == 1 ? std::vector<int>{7} : std::vector<int>{};
+    t.frames(120);
+    const Content& c = *t.game->content;
+    Picture p0 = t.scene().find("baby0").picture(), p1 = t.scene().find("baby1").picture();
+    EXPECT_EQ(p0, count == 1 ? c.images[7] : c.bfy->sprite->picture);
+    EXPECT_EQ(p1, c.bfy->sprite->picture);
+    t.frames(351);
+    EXPECT_EQ(t.m().stage, code::kMenu);
+    EXPECT_EQ(static_cast<int>(t.m().rn.size()), count);
+  }
+}
+
+// Without its walker the walk cannot hold the opening forever.
+TEST(OpeningFaults, MissingWalkerCountsAsArrived) {
+  TestGame t;
+  probe::ownContent(*t.game).bfy = nullptr;
+  t.start();
+  t.frames(162);  // the walk's two legs end at once
+  EXPECT_EQ(t.m().wtalk, 161);
+  t.frames(404 - 161 + 1);
+  EXPECT_EQ(t.m().stage, code::kMenu);
+}
+
+}  // namespace
+}  // namespace bp
