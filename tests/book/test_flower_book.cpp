@@ -60,6 +60,7 @@ TEST(FlowerBookOverview, DrawsAtMostEightIconsAndTheFullCount) {
   EXPECT_LT(b.find("bar0").order(), 0);
   EXPECT_LT(b.find("bar1").order(), 0);
   EXPECT_EQ(b.tagged("sfs"), 3 + 8 + 1 + 2);
+  EXPECT_EQ(b.find("bt2/index").order(), 1);  // the table of contents
 
   struct Row {
     int q;
@@ -189,6 +190,9 @@ TEST(FlowerBookPages, TurnWithOneTwoAndThreeKeptFlowers) {
       EXPECT_EQ(b.m().levels, page) << what;  // each record's own flower
       EXPECT_TRUE(b.has("bt3")) << what;
       EXPECT_EQ(b.has("bt2"), page < kept) << what << " page " << page;
+      if (page < kept) {
+        EXPECT_LT(b.find("bt2/index").order(), 0) << what;  // only the overview shows it
+      }
       EXPECT_TRUE(b.has("bt4")) << what;
       if (page < kept) b.t.tap(kNext);
     }
