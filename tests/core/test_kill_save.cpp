@@ -1,0 +1,93 @@
+// Progress survives a kill at any moment: a process saving the game in a loop is killed at
+// random moments, and after every kill the store holds one save whole, never a mix, and never
+// less than what a save that had returned wrote.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <thread>
+
+#include "core/game.h"
+#include "engine/ads.h"
+#include "engine/app_services.h"
+#include "engine/store.h"
+
+namespace bp {
+namespace {
+
+// Every key of a save carries the save's generation, so a mix of two saves shows.
+void saveGeneration(MainC& m, int gen) {
+  m.score = gen;
+  m.kgtg = gen;
+  m.kgad = gen;
+  m.kgbk = gen;
+  for (int& a : m.amts) a = gen;
+  m.savebook();
+}
+
+[[noreturn]] void saverChild(const std::string& path, int ackFd) {
+  Store store;
+  store.open(path);
+  LocalAds ads;
+  AppServices app;
+  Game game(Settings{}, Platform{&store, &ads, nullptr, &app});
+  game.start();
+  int gen = store.get("score");
+  for (;;) {
+    saveGeneration(game.main, ++gen);
+    // Acknowledge only after the save has returned: from here on it must never be lost.
+    if (write(ackFd, &gen, sizeof gen) != sizeof gen) _exit(3);
+  }
+}
+
+TEST(KillSafety, ASaveKilledAtAnyMomentLeavesTheOldOrTheNewProgressWhole) {
+  std::string dir = ::testing::TempDir() + "bloompot_kill_save";
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  std::string path = dir + "/progress.db";
+  sharedContent();  // built once before forking, so each child starts saving at once
+
+  std::mt19937 rng(20261222);
+  int acked = 0;
+  constexpr int kKills = 500;
+  for (int k = 0; k < kKills; ++k) {
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      close(fds[0]);
+      saverChild(path, fds[1]);
+    }
+    close(fds[1]);
+    std::this_thread::sleep_for(std::chrono::microseconds(rng() % 6000));
+    kill(pid, SIGKILL);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    int gen;
+    while (read(fds[0], &gen, sizeof gen) == sizeof gen) acked = gen;
+    close(fds[0]);
+
+    Store check;
+    std::string message;
+    ASSERT_TRUE(check.open(path, &message)) << message;
+    ASSERT_EQ(message, "") << "kill " << k;
+    const int stored = check.get("score");
+    ASSERT_GE(stored, acked) << "a save that had returned was lost (kill " << k << ")";
+    if (stored == 0) continue;  // killed before the first save of the first run
+    for (const char* key : {"kgtg", "kgad", "kgbk", "amts0", "amts7", "amts12"})
+      ASSERT_EQ(check.get(key), stored) << key << " mixes two saves (kill " << k << ")";
+    ASSERT_EQ(check.get("rnc"), 2);
+    ASSERT_EQ(check.get("rmc"), 46);
+    acked = stored;
+  }
+  EXPECT_GT(acked, kKills) << "too few saves completed for the kills to land inside saves";
+}
+
+}  // namespace
+}  // namespace bp
