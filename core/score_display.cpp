@@ -200,8 +200,9 @@ void MainC::sge1() {
 
 void MainC::OnAdClose(const std::string& /*scene*/, const std::string& /*name*/, bool award) {
   if (!award) return;
-  kgad += 1;
-  score += 200;
+  if (kgad < kScoreCap) kgad += 1;
+  // However many ads are watched, the score stays far from overflowing.
+  score = score > kScoreCap - 200 ? kScoreCap : score + 200;
   scos = score;  // the reward shows no change label
   if (stage == code::kBattle) {
     sge = true;
@@ -209,8 +210,12 @@ void MainC::OnAdClose(const std::string& /*scene*/, const std::string& /*name*/,
     sge1();
   } else {
     sge0 = true;
-    if (stage == code::kBook && score >= wp) {
-      g.scene.find("bt5").destroy();
+    // The ad button is swapped for the replant button only where it stands: on a page that
+    // could not be paid for. Elsewhere in the book (the overview, an empty page) no replant
+    // button may appear.
+    Obj adButton = g.scene.find("bt5");
+    if (stage == code::kBook && score >= wp && adButton && !adButton.pending()) {
+      adButton.destroy();
       g.scene.instantiate(content().btn4, "bt4");
       sge1();
     }

@@ -433,3 +433,29 @@ TEST_F(ScoreDisplay, AdRewardOnTheBookSwapsTheButtonWhenThePriceIsReached) {
 
 }  // namespace
 }  // namespace bp
+
+namespace bp {
+namespace {
+
+TEST(AdReward, NoReplantButtonAppearsWhereNoAdButtonStoodAndTheScoreCannotOverflow) {
+  testing::TestGame t;
+  t.start();
+  MainC& m = t.m();
+  m.stage = code::kBook;
+  m.ustage = 0;  // the overview: no page, no ad button
+  m.wp = 0;
+  m.OnAdClose("s", "n", true);
+  EXPECT_FALSE(t.scene().find("bt4"));
+  EXPECT_TRUE(m.sge0);
+
+  m.stage = code::kMenu;
+  m.score = MainC::kScoreCap - 50;
+  m.OnAdClose("s", "n", true);
+  EXPECT_EQ(m.score, MainC::kScoreCap);
+  m.OnAdClose("s", "n", true);
+  EXPECT_EQ(m.score, MainC::kScoreCap);
+  EXPECT_EQ(m.scos, m.score);
+}
+
+}  // namespace
+}  // namespace bp
