@@ -18,8 +18,10 @@ using namespace results_art;
 
 // Draw orders of the results. The talks show eyes at 11, mouths at 9 and talk marks at 12, so
 // bodies stay below 9; figures 33 and 34 are put at 10 by the game.
+// The banner shares the flower's order 5 and is made after it, so it shows over the flower
+// but under the figures standing in front of both.
 constexpr int kFigureOrder = 6, kBossOrder = 3, kBubbleOrder = 20, kButtonOrder = 20,
-              kBannerOrder = 3, kCoinOrder = 25;
+              kBannerOrder = 5, kCoinOrder = 25;
 constexpr int kEyeOrder = 11, kMouthOrder = 9;
 
 ObjectDesc spriteObject(std::string name, Vec3 pos, Picture pic, int order) {

@@ -34,6 +34,7 @@ struct WonBattle {
     flower.setPos(Vec3{0.5f, -2.72f, 10});
     flower.setScale({1, 1});  // the win sets the full-grown flower to scale 1
     flower.setParent(pot);
+    for (int n = 0; n <= 5; ++n) pot.find(numbered("nm", n)).setOrder(-1);  // the win hid them
     const auto& seats = m.listbvs[m.battleKind()];
     for (int i = 0; i < m.s; ++i) {
       const int id = ids[i];
@@ -46,12 +47,19 @@ struct WonBattle {
         mask.setParent(f);
       }
       f.setOrder(12);
+      // Seated, a figure shows only its content eyes: the full-grown flower, the win and the
+      // seat have switched the rest off.
+      for (int k = 0; k < f.childCount(); ++k) f.child(k).setOrder(-1);
       f.find("eye2").setOrder(13);
       f.find("mask").setOrder(15);
       f.setParent(flower);
       f.setPos(Vec3{0.5f + seats[2 * i], -3 + seats[2 * i + 1] + 0.28f, 10});
     }
-    scene.instantiate(c.buy, "boss0");
+    Obj boss = scene.instantiate(c.buy, "boss0");
+    boss.find("eye00").setOrder(-1);  // the flower grew full: worried eyes
+    boss.find("eye01").setOrder(5);
+    boss.find("mou00").setOrder(0);  // the win: the losing wobble
+    boss.find("mou02").setOrder(5);
     scene.instantiate(c.dagall[1], "dags");
     scene.instantiate(c.scores[4]).setPos(Vec2{0, 8.8f});
     scene.instantiate(c.scores[2]).setPos(Vec2{0.66f, 8.8f});
