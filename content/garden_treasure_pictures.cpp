@@ -92,15 +92,15 @@ void stick(cairo_t* cr, double cx, double top, double bottom, double width) {
 void bubble(cairo_t* cr, double cx, double cy, double r) {
   cairo_new_path(cr);
   cairo_arc(cr, cx, cy, r, 0, 2 * kPi);
-  paint::setColor(cr, paint::lighter(paint::kSky, 0.5), 0.35);
+  paint::setColor(cr, paint::lighter(paint::kSky, 0.35), 0.5);
   cairo_fill_preserve(cr);
-  stroke(cr, r * 0.1, paint::kWhite, 0.9);
+  stroke(cr, r * 0.12, paint::darker(paint::kSky, 0.1), 0.8);
   cairo_new_path(cr);
   cairo_arc(cr, cx, cy, r * 0.68, -2.6, -1.6);
-  stroke(cr, r * 0.14, paint::kWhite, 0.95);
+  stroke(cr, r * 0.16, paint::kWhite, 0.95);
   cairo_new_path(cr);
   cairo_arc(cr, cx + r * 0.3, cy + r * 0.3, r * 0.5, 0.1, 1.2);
-  stroke(cr, r * 0.08, paint::kPink, 0.6);
+  stroke(cr, r * 0.1, paint::kPink, 0.8);
 }
 
 void jar(cairo_t* cr, double w, double h) {
@@ -201,18 +201,29 @@ void bell(cairo_t* cr, double w, double h) {
 
 // ---- Treasure 5: the moon lamp -----------------------------------------------------------
 
+// A crescent: the disc (cx, cy, r) less a disc of 0.8 r shifted up and to the right. The path
+// runs along the outer rim between the two crossing points, then back along the bite.
+void crescent(cairo_t* cr, double cx, double cy, double r) {
+  const double bx = cx + 0.5 * r, by = cy - 0.2 * r, br = 0.8 * r;
+  const double dx = bx - cx, dy = by - cy, d = std::hypot(dx, dy);
+  const double a = (r * r - br * br + d * d) / (2 * d), k = std::sqrt(r * r - a * a);
+  const double ux = dx / d, uy = dy / d;
+  const double p1x = cx + a * ux - k * uy, p1y = cy + a * uy + k * ux;
+  const double p2x = cx + a * ux + k * uy, p2y = cy + a * uy - k * ux;
+  const double t1 = std::atan2(p1y - cy, p1x - cx), t2 = std::atan2(p2y - cy, p2x - cx);
+  const double f1 = std::atan2(p1y - by, p1x - bx), f2 = std::atan2(p2y - by, p2x - bx);
+  cairo_new_path(cr);
+  cairo_arc(cr, cx, cy, r, t1, t2 < t1 ? t2 + 2 * kPi : t2);
+  cairo_arc_negative(cr, bx, by, br, f2 < f1 ? f2 + 2 * kPi : f2, f1);
+  cairo_close_path(cr);
+}
+
 void moonLamp(cairo_t* cr, double w, double h) {
   const double cx = w / 2, cy = h * 0.38, r = w * 0.36;
   paint::panel(cr, cx - w * 0.05, h * 0.62, w * 0.1, h * 0.24, w * 0.03, kWood);
   paint::panel(cr, w * 0.2, h * 0.84, w * 0.6, h * 0.12, w * 0.05, kWood);
-  // The crescent: a disc with a bite taken out of its right side.
-  cairo_new_path(cr);
-  cairo_arc(cr, cx, cy, r, 0, 2 * kPi);
-  cairo_new_sub_path(cr);
-  cairo_arc_negative(cr, cx + r * 0.5, cy - r * 0.2, r * 0.8, 2 * kPi, 0);
-  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+  crescent(cr, cx, cy, r);
   paint::fillShaded(cr, paint::kSun, w * 0.035);
-  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
   twinkle(cr, cx + r * 0.55, cy - r * 0.35, w * 0.09, paint::kSun);
   twinkle(cr, cx + r * 0.75, cy + r * 0.45, w * 0.06, paint::kWhite);
 }

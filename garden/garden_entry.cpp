@@ -1,6 +1,7 @@
 // Entering the garden from the menu's gate and leaving it with the back key. The hunt (which
 // treasures are left, which is hunted, which targets are hit or revealed, which hint comes
 // next) is kept in the progress store by the way out and read back by the way in.
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -30,14 +31,18 @@ int storedCount(const Store& st, const char* k) {
   return n < 0 || n > kMaxEntries ? 0 : n;
 }
 
+// Only the garden writes these keys, so they hold what it wrote; a damaged store is brought
+// back into the values the hunt can have, or it could never be won (a hunted entry past the
+// list) or count a target as revealed that shows no piece.
 void reloadHunt(MainC& m) {
   const Store& st = m.g.store;
   m.tres.clear();
   for (int i = 0, n = storedCount(st, "tres"); i < n; ++i) m.tres.push_back(st.get(key("tres", i)));
-  m.trget = st.get("trget");
-  m.trgz0 = st.get("trgz0");
-  m.trgz1 = st.get("trgz1");
-  m.trgz2 = st.get("trgz2");
+  const int last = std::max(0, static_cast<int>(m.tres.size()) - 1);
+  m.trget = std::clamp(st.get("trget"), 0, last);
+  m.trgz0 = std::clamp(st.get("trgz0"), 0, 2);
+  m.trgz1 = std::clamp(st.get("trgz1"), 0, 2);
+  m.trgz2 = std::clamp(st.get("trgz2"), 0, 2);
   m.gdj = st.get("gdj");
 }
 
