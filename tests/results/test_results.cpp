@@ -417,5 +417,17 @@ TEST(ResultsRun, AReplayOfPageOneOffersTheSkipButton) {
   EXPECT_EQ(w.m.rn.size(), 4u);  // a replay gains nothing
 }
 
+TEST(ResultsFall, AFigureThatIsNotThereHoldsNobodyUp) {
+  testing::WonBattle w;
+  toFall(w, {0, 1, 2, 3});
+  w.scene.destroy("boys2");
+  w.runWhile(code::kFall, 2000);
+  EXPECT_EQ(w.m.stage, code::kTally);
+  EXPECT_TRUE(w.scene.find("boysi3"));
+  EXPECT_FALSE(w.scene.find("boysi2"));  // nothing to copy
+  w.runWhile(code::kTally, 200);
+  EXPECT_EQ(w.m.stage, code::kFigureTalk);
+}
+
 }  // namespace
 }  // namespace bp
