@@ -65,11 +65,14 @@ TEST(KillSafety, ASaveKilledAtAnyMomentLeavesTheOldOrTheNewProgressWhole) {
       saverChild(path, fds[1]);
     }
     close(fds[1]);
-    std::this_thread::sleep_for(std::chrono::microseconds(rng() % 6000));
+    // Wait for the child's first save, so that every kill lands in the saving loop whatever the
+    // machine's load, then kill it a random moment later.
+    int gen;
+    if (read(fds[0], &gen, sizeof gen) == sizeof gen) acked = gen;
+    std::this_thread::sleep_for(std::chrono::microseconds(rng() % 3000));
     kill(pid, SIGKILL);
     int status = 0;
     waitpid(pid, &status, 0);
-    int gen;
     while (read(fds[0], &gen, sizeof gen) == sizeof gen) acked = gen;
     close(fds[0]);
 
@@ -79,7 +82,6 @@ TEST(KillSafety, ASaveKilledAtAnyMomentLeavesTheOldOrTheNewProgressWhole) {
     ASSERT_EQ(message, "") << "kill " << k;
     const int stored = check.get("score");
     ASSERT_GE(stored, acked) << "a save that had returned was lost (kill " << k << ")";
-    if (stored == 0) continue;  // killed before the first save of the first run
     for (const char* key : {"kgtg", "kgad", "kgbk", "amts0", "amts7", "amts12"})
       ASSERT_EQ(check.get(key), stored) << key << " mixes two saves (kill " << k << ")";
     ASSERT_EQ(check.get("rnc"), 2);
