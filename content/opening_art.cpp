@@ -49,6 +49,7 @@ void paintStage(cairo_t* cr, double w, double h) {
   cairo_rectangle(cr, 0, 0, w, h);
   cairo_set_source(cr, sky);
   cairo_fill(cr);
+  cairo_pattern_destroy(sky);
   // A smiling sun and a few clouds over the garden.
   const double sunX = w - 1.3, sunY = 4.9;
   paint::setColor(cr, paint::lighter(paint::kSun, 0.4), 0.8);
