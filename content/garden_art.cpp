@@ -27,7 +27,7 @@ using namespace garden_art;
 // Draw orders of the garden. Its backdrop hides 0 and -1; the hints and the sign sit above
 // everything that moves.
 constexpr int kBackdropOrder = 2, kMarkOrder = 3, kPieceOrder = 4, kFigureOrder = 5, kPotOrder = 6,
-              kTreasureOrder = 7, kFaceOrder = 7, kButtonOrder = 8, kHintOrder = 12;
+              kTreasureOrder = 7, kFaceOrder = 7, kFrontOrder = 9;
 
 // The mystery figure's start place: above the rest line (4.8) and right of every piece.
 constexpr Vec3 kStart{4.3f, 6.6f, 0};
@@ -146,6 +146,10 @@ ObjectDesc makeGarden(Content& c) {
                                  {-2.34f + 1.56f * k, kPotFloor - 0.3f + rimH / 2, 0},
                                  {kRimWidth, rimH}));
   root.children.push_back(wall("floor", {0, -10.05f, 0}, {10.8f, 0.7f}));
+  // The soil's front edge: a figure that fell through lies half sunk in it.
+  root.children.push_back(spriteObject("gdsf", {0, -9.33f, 0},
+                                       p.add("garden.soilFront", {10.8f, 0.6f}, paintSoilFront),
+                                       kFrontOrder));
   return root;
 }
 

@@ -16,6 +16,7 @@ constexpr int kMarks = 13;
 
 // Garden screen (garden_pictures.cpp). Every painter fills a w × h box.
 void paintBackdrop(cairo_t* cr, double w, double h);
+void paintSoilFront(cairo_t* cr, double w, double h);   // in front of what lies on the ground
 void paintMushroom(cairo_t* cr, double w, double h);    // gds5, bounces up and right
 void paintLeafPad(cairo_t* cr, double w, double h);     // gds4, sends down to the pots
 void paintSpring(cairo_t* cr, double w, double h);      // gds6, sends straight up

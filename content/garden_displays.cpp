@@ -84,7 +84,7 @@ Template bubbleJar(Content& c) {
 Template lantern(Content& c) {
   ObjectDesc d = display(c, 2, {1.1f, 1.4f}, paintLantern, 0.05f);
   ObjectDesc glimmer = spriteObject("tr21", {0, 0.1f, 0},
-                                    pic(c, "tr21", {0.6f, 0.6f}, paintGlimmer), kDisplayFrontOrder);
+                                    pic(c, "tr21", {0.8f, 0.8f}, paintGlimmer), kDisplayFrontOrder);
   glimmer.sprite->color.a = 0;  // fades in where it first shows up
   glimmer.behaviours.push_back([] { return std::make_unique<tr2>(); });
   d.children.push_back(std::move(glimmer));

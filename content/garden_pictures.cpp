@@ -184,6 +184,23 @@ void paintBackdrop(cairo_t* cr, double w, double h) {
   scoreBoard(cr);
 }
 
+void paintSoilFront(cairo_t* cr, double w, double h) {
+  cairo_new_path(cr);
+  cairo_move_to(cr, 0, 0.3);
+  for (double x = 0; x <= w + 0.01; x += 0.6)
+    cairo_curve_to(cr, x + 0.15, 0.18, x + 0.45, 0.18, x + 0.6, 0.3);
+  cairo_line_to(cr, w, h);
+  cairo_line_to(cr, 0, h);
+  cairo_close_path(cr);
+  fillFlat(cr, {0.55, 0.38, 0.27});
+  // Grass tufts along the edge.
+  for (double x = 0.3; x < w; x += 0.9) {
+    for (int i = -1; i <= 1; ++i)
+      line(cr, x, 0.3, x + i * 0.09, 0.08, 0.05, paint::darker(paint::kLeaf, 0.05));
+  }
+  for (double x = 0.7; x < w; x += 1.3) paint::blob(cr, x, 0.45, 0.07, 0.05, {0.45, 0.3, 0.22}, 0);
+}
+
 void paintLeafPad(cairo_t* cr, double w, double h) {
   const double cy = h / 2;
   cairo_new_path(cr);
