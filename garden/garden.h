@@ -27,6 +27,8 @@ void hold(MainC& m);
 void release(MainC& m);
 void back(MainC& m);
 void step(MainC& m);
+// Writes the hunt to the progress store (the keys the entry reads back).
+void saveHunt(MainC& m);
 
 // The hunted treasure's id, tres[trget], or -1 when there is none to hunt (every treasure won,
 // or a store whose trget points past the list).

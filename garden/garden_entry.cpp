@@ -46,19 +46,6 @@ void reloadHunt(MainC& m) {
   m.gdj = st.get("gdj");
 }
 
-void saveHunt(MainC& m) {
-  std::vector<std::pair<std::string, int>> group;
-  group.emplace_back("tres", static_cast<int>(m.tres.size()));
-  for (int i = 0; i < static_cast<int>(m.tres.size()); ++i)
-    group.emplace_back(key("tres", i), m.tres[i]);
-  group.emplace_back("trget", m.trget);
-  group.emplace_back("trgz0", m.trgz0);
-  group.emplace_back("trgz1", m.trgz1);
-  group.emplace_back("trgz2", m.trgz2);
-  group.emplace_back("gdj", m.gdj);
-  m.g.store.write(group);
-}
-
 // The all-won sign, or one of the two hints, alternating from one visit to the next.
 void showHint(MainC& m) {
   Scene& scene = m.g.scene;
@@ -98,6 +85,19 @@ void MainC::enterGarden() {
 }
 
 namespace garden {
+
+void saveHunt(MainC& m) {
+  std::vector<std::pair<std::string, int>> group;
+  group.emplace_back("tres", static_cast<int>(m.tres.size()));
+  for (int i = 0; i < static_cast<int>(m.tres.size()); ++i)
+    group.emplace_back(key("tres", i), m.tres[i]);
+  group.emplace_back("trget", m.trget);
+  group.emplace_back("trgz0", m.trgz0);
+  group.emplace_back("trgz1", m.trgz1);
+  group.emplace_back("trgz2", m.trgz2);
+  group.emplace_back("gdj", m.gdj);
+  m.g.store.write(group);
+}
 
 void back(MainC& m) {
   Scene& scene = m.g.scene;
