@@ -3,10 +3,11 @@
 // figure, the flower marks it leaves and the treasures the garden reveals and awards.
 //
 // The layout is made for the throw: the figure waits at the top right and is thrown to the
-// left. A soft throw falls past the leaf onto the spring; a harder one crosses to the mushroom
-// on the left, which sends it back up to the right; the spring sends whatever lands on it up
-// against the top wall, whose kick tips it to the left, and on its way back the leaf sends it
-// down into the pots. Strong throws rebound off the left wall straight into the pots.
+// left. A soft throw skims the leaf and drops into the right pot, a firmer one falls into the
+// middle pot, a hard one reaches the mushroom, which bounces it up and over to the spring; the
+// spring sends it against the top wall, whose kick tips it to the left, and on its way down it
+// meets the leaf again, which sends it into the left pot. The strongest throws rebound off the
+// left wall and land where the kicks take them.
 #include <cairo.h>
 
 #include <memory>
@@ -116,7 +117,7 @@ ObjectDesc makeGarden(Content& c) {
   root.children.push_back(piece(
       c, "gds4", {2.45f, 2.3f, 0}, -10, {2.2f, 1.0f}, paintLeafPad,
       {{-1.0f, 0}, {-0.55f, -0.2f}, {0.55f, -0.2f}, {1.0f, 0}, {0.55f, 0.22f}, {-0.55f, 0.22f}}));
-  root.children.push_back(piece(c, "gds5", {-3.85f, 0.4f, 0}, 0, {2.3f, 1.6f}, paintMushroom,
+  root.children.push_back(piece(c, "gds5", {-2.9f, -2.0f, 0}, 0, {2.3f, 1.6f}, paintMushroom,
                                 {{-1.05f, -0.05f},
                                  {1.05f, -0.05f},
                                  {0.95f, 0.3f},
