@@ -191,7 +191,7 @@ void petal(cairo_t* cr, Petal shape, double cx, double cy, double len, double wi
 // A flower head seen from the front: petals round the centre, spread over `spread` degrees
 // (360 = open, less = half open, fanned upwards), an inner ring and the centre disc.
 void head(cairo_t* cr, Brush& b, const Kind& k, double cx, double cy, double r, double spread) {
-  const double outline = r * 0.035;
+  const double outline = r * 0.02;
   const int n = k.count;
   auto ring = [&](double len, double width, double offset, Rgb colour, Layer layer) {
     for (int i = 0; i < n; ++i) {
@@ -202,7 +202,8 @@ void head(cairo_t* cr, Brush& b, const Kind& k, double cx, double cy, double r, 
     }
   };
   const double arc = 2 * kPi * r * 0.55 * std::min(1.0, spread / 360) / n;
-  const double width = std::clamp(arc * 1.7, r * 0.14, r * 0.85);
+  const double fan = k.shape == Petal::Notched || k.shape == Petal::Frilly ? 1.15 : 1.6;
+  const double width = std::clamp(arc * fan, r * 0.14, r * 0.8);
   ring(r, width, 0, k.petal, Layer::Outer);
   if (k.rings) ring(r * 0.68, width * 0.85, 180.0 / n, k.inner, Layer::Inner);
   paint::ellipsePath(cr, cx, cy, r * 0.27, r * 0.27);
@@ -219,9 +220,11 @@ void head(cairo_t* cr, Brush& b, const Kind& k, double cx, double cy, double r, 
   }
 }
 
-// Green sepals cupping a bud or a head from below.
-void sepals(cairo_t* cr, Brush& b, Rgb leafColour, double cx, double cy, double len) {
-  for (double a : {-130.0, 180.0, 130.0}) {
+// Green sepals cupping a bud from below (up) or hanging under an open head.
+void sepals(cairo_t* cr, Brush& b, Rgb leafColour, double cx, double cy, double len,
+            bool up = false) {
+  const double angles[2][3] = {{-130, 180, 130}, {-32, 0, 32}};
+  for (double a : angles[up ? 1 : 0]) {
     paint::leafPath(cr, cx, cy, len, len * 0.5, a);
     b.fill(cr, Layer::Inner, paint::darker(leafColour, 0.05), len * 0.06);
   }
@@ -264,8 +267,8 @@ void plant(cairo_t* cr, Brush& b, const Kind& k, int s, double W, double H) {
       stem(cr, b, lf, top, W * 0.06);
       leafPairs(cr, b, lf, top, 2, H * 0.26);
       paint::ellipsePath(cr, 0, -top - H * 0.08, W * 0.1, H * 0.11);
-      b.fill(cr, Layer::Outer, paint::mix(lf, k.petal, 0.55), W * 0.012);
-      sepals(cr, b, lf, 0, -top + H * 0.01, H * 0.13);
+      b.fill(cr, Layer::Outer, k.petal, W * 0.012);
+      sepals(cr, b, lf, 0, -top + H * 0.01, H * 0.15, true);
       break;
     }
     case 4: {  // the bud opens: a cup of petals
@@ -292,7 +295,7 @@ void plant(cairo_t* cr, Brush& b, const Kind& k, int s, double W, double H) {
     default: {  // full bloom: a big open head for the figures to sit on
       const double top = H * 0.74;
       stem(cr, b, lf, top, W * 0.05);
-      leafPairs(cr, b, lf, top * 0.8, 3, H * 0.2);
+      leafPairs(cr, b, lf, top * 0.8, 3, H * 0.16);
       const double r = W * 0.41;
       head(cr, b, k, 0, -top, r, 360);
       break;

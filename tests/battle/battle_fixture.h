@@ -30,6 +30,8 @@ class BattleTest : public ::testing::Test {
     m().wars(p);
     m().levels = 0;
     m().lockm = m().lockn;
+    scene().destroyTag("number");
+    m().sge = true;  // the score moves to the battle's place
   }
   // The collection the battle draws from.
   void own(std::vector<int> ids) {
