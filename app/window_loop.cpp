@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "bot/bot.h"
 #include "engine/renderer.h"
 
 namespace bp {
@@ -39,7 +40,7 @@ struct InputGatherer {
 
 }  // namespace
 
-int runWindow(Runner& runner) {
+int runWindow(Runner& runner, Bot* autoplay) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     fprintf(stderr, "bloompot: cannot open a window: %s\n", SDL_GetError());
     return 1;
@@ -78,6 +79,7 @@ int runWindow(Runner& runner) {
     while (SDL_PollEvent(&e)) {
       switch (e.type) {
         case SDL_QUIT:
+          game.main.putAway();
           running = false;
           break;
         case SDL_WINDOWEVENT:
@@ -90,14 +92,22 @@ int runWindow(Runner& runner) {
             paused = false;
           break;
         case SDL_APP_WILLENTERBACKGROUND:
+          // Android may end a backgrounded app without a word: save while we still can.
+          game.main.putAway();
+          paused = true;
+          break;
         case SDL_APP_DIDENTERBACKGROUND:
           paused = true;
+          break;
+        case SDL_APP_TERMINATING:
+          game.main.putAway();
+          running = false;
           break;
         case SDL_APP_DIDENTERFOREGROUND:
           paused = false;
           break;
         case SDL_MOUSEBUTTONDOWN:
-          if (e.button.button == SDL_BUTTON_LEFT) {
+          if (e.button.button == SDL_BUTTON_LEFT && !autoplay) {
             gather.screen = {static_cast<float>(e.button.x), static_cast<float>(e.button.y)};
             if (runner.ads().covering()) {
               runner.ads().press(gather.screen.x / game.camera.screenW,
@@ -140,7 +150,16 @@ int runWindow(Runner& runner) {
     acc += elapsed;
     if (acc > 0.25) acc = 0.25;  // after a stall, catch up a little, not for ever
     while (acc >= tick && !runner.quitRequested()) {
-      runner.tick(gather.take());
+      Input in = gather.take();
+      if (autoplay) {
+        // The bot's finger on the ad card: the close button, once the countdown allows.
+        if (runner.ads().covering() && runner.ads().secondsLeft() <= 0)
+          runner.ads().press(0.91f, 0.05f);
+        bool back = in.back;
+        in = autoplay->next(game);
+        in.back = in.back || back;
+      }
+      runner.tick(in);
       acc -= tick;
     }
     int outW = 0, outH = 0;

@@ -140,6 +140,8 @@ class MainC {
   void firstRunDefaults();
   // Brings loaded progress into the ranges the game can produce; reports repairs on stderr.
   void checkLoadedProgress();
+  // The app goes to the background or its window closes: saves what the next start would lose.
+  void putAway();
   // The score never grows past this, however many rewards arrive.
   static constexpr int kScoreCap = 999999999;
   // Battle kind of the current battle: s/2 - 1 for pages, 12 for the 48-figure battle.
