@@ -424,21 +424,23 @@ Template makeMenu(Content& c) {
   }
 
   // The counter rows: the digits are drawn at x 2.1 … 2.48 (figures) and 2.42 … 3.18 (flowers).
-  constexpr float rowX = 0.8f, rowW = 5.4f;
-  menu.children.push_back(spriteObj("cnt0", {rowX, -1.15f},
-                                    p.add("menu.figureCount", {rowW, 0.82f},
-                                          [](cairo_t* cr, double w, double h) {
-                                            paintCounterRow(cr, w, h, "Figures", false,
-                                                            2.29 - rowX + rowW / 2, 1.0);
-                                          }),
-                                    kPanelOrder));
-  menu.children.push_back(spriteObj("cnt1", {rowX, 0.45f},
-                                    p.add("menu.flowerCount", {rowW, 0.82f},
-                                          [](cairo_t* cr, double w, double h) {
-                                            paintCounterRow(cr, w, h, "Flowers", true,
-                                                            2.8 - rowX + rowW / 2, 1.4);
-                                          }),
-                                    kPanelOrder));
+  // Both rows are one picture, "mf", which chapter 2 hides along with the counters it frames.
+  constexpr float rowX = 0.8f, rowW = 5.4f, rowH = 0.82f;
+  constexpr float figuresY = -1.15f, flowersY = 0.45f, panelY = (figuresY + flowersY) / 2;
+  menu.children.push_back(
+      spriteObj("mf", {rowX, panelY},
+                p.add("menu.counters", {rowW, flowersY - figuresY + rowH},
+                      [](cairo_t* cr, double w, double h) {
+                        // Flowers on the upper row, figures on the lower one.
+                        cairo_save(cr);
+                        paintCounterRow(cr, w, rowH, "Flowers", true, 2.8 - rowX + rowW / 2, 1.4);
+                        cairo_restore(cr);
+                        cairo_save(cr);
+                        cairo_translate(cr, 0, h - rowH);
+                        paintCounterRow(cr, w, rowH, "Figures", false, 2.29 - rowX + rowW / 2, 1.0);
+                        cairo_restore(cr);
+                      }),
+                kPanelOrder));
   menu.children.push_back(spriteObj(
       "scb", {0, -3.3f}, p.add("menu.scoreBoard", {7.4f, 2.55f}, paintScoreBoard), kPanelOrder));
 
@@ -456,7 +458,7 @@ Template makeMenu(Content& c) {
   menu.children.push_back(spriteObj(
       "md", {-3.55f, -0.35f}, p.add("menu.closedGarden", {2.6f, 2.7f}, paintClosedGarden), -1));
   menu.children.push_back(spriteObj(
-      "mf", {0, -8.5f}, p.add("menu.flowerBorder", {10.8f, 0.95f}, paintFlowerBorder), 2));
+      "border", {0, -8.5f}, p.add("menu.flowerBorder", {10.8f, 0.95f}, paintFlowerBorder), 2));
   return makeTemplate(menu);
 }
 
