@@ -9,6 +9,7 @@
 #include "app/options.h"
 #include "app/runner.h"
 #include "app/window_loop.h"
+#include "bot/bot.h"
 
 int main(int argc, char** argv) {
   bp::Options options;
@@ -24,7 +25,15 @@ int main(int argc, char** argv) {
   if (options.headless) SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
 
   bp::Runner runner(options);
-  if (!options.headless) return bp::runWindow(runner);
+  if (!options.headless) {
+    if (!options.autoplay) return bp::runWindow(runner);
+    bp::BotConfig demo;
+    demo.seed = options.seed;
+    demo.skipTalks = false;  // a demo shows the talks
+    demo.tapGap = 9;         // and taps at a pace one can follow
+    bp::Bot bot(demo);
+    return bp::runWindow(runner, &bot);
+  }
 
   if (options.control) {
     bp::Control control(runner);
@@ -36,6 +45,20 @@ int main(int argc, char** argv) {
       std::cout << answer << '\n' << std::flush;
       if (quit) return 0;
     }
+    return 0;
+  }
+  if (options.autoplay) {
+    // As fast as it goes: until every treasure is won, or for --frames N.
+    bp::BotConfig fast;
+    fast.seed = options.seed;
+    bp::Bot bot(fast);
+    for (uint64_t n = 0;
+         !runner.quitRequested() && (options.frames ? n < *options.frames : !bot.done()); ++n)
+      runner.tick(bot.next(runner.game()));
+    const bp::BotStats& st = bot.stats();
+    printf("autoplay: %llu frames, %d battles, %d wins, %d losses, %d ads, %d replants\n",
+           static_cast<unsigned long long>(runner.frames()), st.battles, st.wins, st.losses,
+           st.adsWatched, st.replants);
     return 0;
   }
   bp::Input none;

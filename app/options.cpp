@@ -74,6 +74,8 @@ std::string usage() {
   return R"(usage: bloompot [options]
   --headless            run without a window and without an audio device
   --control             with --headless: read commands on stdin, answer JSON lines on stdout
+  --autoplay            the player bot plays: a demo in a window; with --headless as fast as
+                        it can, until every treasure is won (or --frames N)
   --seed N              the game's random seed (default 1)
   --store PATH          the progress store file (default: the per-user data folder)
   --screen WxH          the screen size the game fits itself to (default 1080x1920)
@@ -106,6 +108,8 @@ bool parseOptions(int argc, const char* const* argv, Options* o, std::string* er
       o->headless = true;
     else if (a == "--control")
       o->control = true;
+    else if (a == "--autoplay")
+      o->autoplay = true;
     else if (a == "--help" || a == "-h")
       o->help = true;
     else if (a == "--seed") {
@@ -169,6 +173,10 @@ bool parseOptions(int argc, const char* const* argv, Options* o, std::string* er
   }
   if (o->control && !o->headless) {
     *error = "--control needs --headless";
+    return false;
+  }
+  if (o->control && o->autoplay) {
+    *error = "--control and --autoplay both drive the game; give one";
     return false;
   }
   if (o->frames && !o->headless) {

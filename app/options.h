@@ -20,6 +20,7 @@ struct Options {
   bool headless = false;
   bool control = false;
   bool help = false;
+  bool autoplay = false;  // the player bot plays (bot/bot.h)
   uint64_t seed = 1;
   bool seedGiven = false;
   std::string storePath;  // empty: the per-user data folder

@@ -6,7 +6,11 @@
 
 namespace bp {
 
-// Runs until the game quits or the window is closed. Returns the process exit code.
-int runWindow(Runner& runner);
+class Bot;
+
+// Runs until the game quits or the window is closed. Returns the process exit code. With a
+// bot, the bot plays (taps, holds, closes the ad card once it may); the user's back key and
+// closing the window still work.
+int runWindow(Runner& runner, Bot* autoplay = nullptr);
 
 }  // namespace bp

@@ -1,0 +1,26 @@
+// The balance report's rows and its chart (tools/balance.cpp, tools/balance_chart.cpp).
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace bp::balance {
+
+// What the bot's battles on one page came to.
+struct PageRow {
+  int page = 0;  // 1 … 12; 13 is the 48-figure battle
+  int figures = 0;
+  float speed = 0;
+  int battles = 0;
+  int wins = 0;
+  double meanLevel = 0;        // level the flower reached
+  double meanScoreChange = 0;  // score at the end less the score at the start
+  double meanSeconds = 0;      // from the first frame of play to the win or the loss
+  double meanHits = 0;         // balls that hit the pot
+  double winRate() const { return battles ? static_cast<double>(wins) / battles : 0; }
+};
+
+// Draws the rows as a PNG chart; false when the file cannot be written.
+bool drawChart(const std::vector<PageRow>& rows, const std::string& title, const std::string& path);
+
+}  // namespace bp::balance
