@@ -17,8 +17,10 @@ namespace {
 // this density would be a content mistake, and it keeps the image allocation bounded.
 constexpr int kMaxSide = 8192;
 
-// c·255/a, rounded, through a fixed-point reciprocal: one multiply per channel.
-void unpremultiply(uint8_t* data, int width, int height, int stride) {
+// c·255/a, rounded, through a fixed-point reciprocal: one multiply per channel. True when
+// every pixel is opaque.
+bool unpremultiply(uint8_t* data, int width, int height, int stride) {
+  bool opaque = true;
   std::array<uint32_t, 256> recip{};
   for (int a = 1; a < 256; ++a) recip[a] = (255u * 65536u + a / 2) / a;
   for (int y = 0; y < height; ++y) {
@@ -27,6 +29,7 @@ void unpremultiply(uint8_t* data, int width, int height, int stride) {
       uint32_t p = row[x];
       uint32_t a = p >> 24;
       if (a == 255) continue;
+      opaque = false;
       if (a == 0) {
         row[x] = 0;
         continue;
@@ -39,6 +42,7 @@ void unpremultiply(uint8_t* data, int width, int height, int stride) {
       row[x] = (a << 24) | ch(16) | ch(8) | ch(0);
     }
   }
+  return opaque;
 }
 
 int maxTextureSide(SDL_Renderer* sdl) {
@@ -53,7 +57,7 @@ int maxTextureSide(SDL_Renderer* sdl) {
 
 }  // namespace
 
-SDL_Texture* textureFromCairo(SDL_Renderer* sdl, cairo_surface_t* image) {
+SDL_Texture* textureFromCairo(SDL_Renderer* sdl, cairo_surface_t* image, bool* opaque) {
   if (!sdl || !image || cairo_surface_status(image) != CAIRO_STATUS_SUCCESS) return nullptr;
   if (cairo_image_surface_get_format(image) != CAIRO_FORMAT_ARGB32) return nullptr;
   cairo_surface_flush(image);
@@ -62,7 +66,8 @@ SDL_Texture* textureFromCairo(SDL_Renderer* sdl, cairo_surface_t* image) {
   int stride = cairo_image_surface_get_stride(image);
   uint8_t* data = cairo_image_surface_get_data(image);
   if (!data || w <= 0 || h <= 0) return nullptr;
-  unpremultiply(data, w, h, stride);
+  const bool allOpaque = unpremultiply(data, w, h, stride);
+  if (opaque) *opaque = allOpaque;
   cairo_surface_mark_dirty(image);
 
   SDL_Texture* tex =
@@ -78,7 +83,7 @@ SDL_Texture* textureFromCairo(SDL_Renderer* sdl, cairo_surface_t* image) {
   return tex;
 }
 
-SDL_Texture* paintPicture(SDL_Renderer* sdl, const PictureInfo& picture, double ppu) {
+SDL_Texture* paintPicture(SDL_Renderer* sdl, const PictureInfo& picture, double ppu, bool* opaque) {
   if (!picture.paint || !(ppu > 0)) return nullptr;
   double w = std::max(0.0, static_cast<double>(picture.size.x));
   double h = std::max(0.0, static_cast<double>(picture.size.y));
@@ -98,7 +103,7 @@ SDL_Texture* paintPicture(SDL_Renderer* sdl, const PictureInfo& picture, double 
   cairo_scale(cr, ppu, ppu);
   picture.paint(cr, w, h);
   cairo_destroy(cr);
-  SDL_Texture* tex = textureFromCairo(sdl, image);
+  SDL_Texture* tex = textureFromCairo(sdl, image, opaque);
   cairo_surface_destroy(image);
   return tex;
 }

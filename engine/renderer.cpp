@@ -17,6 +17,7 @@ struct Renderer::Impl {
   TextureCache cache;
   int outputHeight = 0;  // 0: ask the renderer
   std::vector<SpriteDraw> sprites;
+  std::vector<SDL_FRect> places;  // per sprite; w < 0 for the ones that cannot show
 };
 
 namespace {
@@ -25,30 +26,60 @@ Uint8 channel(float v) {
   return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f));
 }
 
-// One sprite: centred at its world position, sized by picture × |scale| in screen pixels,
-// mirrored for negative scales, turned by its counter-clockwise rotation (SDL turns clockwise).
-void drawSprite(SDL_Renderer* sdl, TextureCache& cache, const SpriteDraw& s, const Camera& cam,
-                const PictureInfo& info, float pxPerUnit) {
-  Uint8 alpha = channel(s.color.a);
-  if (alpha == 0 || s.scale.x == 0 || s.scale.y == 0) return;
+// Where a sprite lands: centred at its world position, sized by picture × |scale| in screen
+// pixels. False when nothing of it can show: transparent, of no or no finite size, or off
+// screen whatever the rotation (tested before the software renderer spends time rotating it).
+bool place(const SpriteDraw& s, const Camera& cam, const PictureInfo& info, float pxPerUnit,
+           SDL_FRect* dst) {
+  if (channel(s.color.a) == 0 || s.scale.x == 0 || s.scale.y == 0) return false;
   float w = info.size.x * std::fabs(s.scale.x) * pxPerUnit;
   float h = info.size.y * std::fabs(s.scale.y) * pxPerUnit;
   Vec2 c = cam.worldToScreen(s.pos);
   if (!std::isfinite(w) || !std::isfinite(h) || !std::isfinite(c.x) || !std::isfinite(c.y) ||
       !std::isfinite(s.rot))
-    return;
-  // Off screen whatever the rotation: skip before the (software) renderer rotates it.
+    return false;
   float reach = 0.5f * std::hypot(w, h);
   if (c.x + reach < 0 || c.y + reach < 0 || c.x - reach > cam.screenW || c.y - reach > cam.screenH)
-    return;
+    return false;
+  // Edges a float round-off away from a pixel boundary go onto it: the software renderer
+  // truncates positions and sizes, and would leave the last column and row of a full-screen
+  // backdrop (1079.9999 pixels wide) undrawn.
+  auto snap = [](float v) {
+    float r = std::round(v);
+    return std::fabs(v - r) < 1e-3f ? r : v;
+  };
+  float x0 = snap(c.x - w * 0.5f), y0 = snap(c.y - h * 0.5f);
+  float x1 = snap(c.x + w * 0.5f), y1 = snap(c.y + h * 0.5f);
+  *dst = SDL_FRect{x0, y0, x1 - x0, y1 - y0};
+  return true;
+}
+
+// A sprite whose opaque picture, unturned and at full alpha, fills the whole screen: nothing
+// drawn before it can show (the screens' backdrops, and the parts hidden behind them).
+bool coversScreen(TextureCache& cache, const SpriteDraw& s, const SDL_FRect& dst,
+                  const Camera& cam) {
+  if (channel(s.color.a) != 255 || std::fmod(s.rot, 360.f) != 0) return false;
+  if (dst.x > 0 || dst.y > 0 || dst.x + dst.w < cam.screenW || dst.y + dst.h < cam.screenH)
+    return false;
+  return cache.get(s.picture) && cache.opaque(s.picture);
+}
+
+// One sprite at its place, mirrored for negative scales, turned by its counter-clockwise
+// rotation (SDL turns clockwise).
+void drawSprite(SDL_Renderer* sdl, TextureCache& cache, const SpriteDraw& s, const SDL_FRect& dst) {
   SDL_Texture* tex = cache.get(s.picture);
   if (!tex) return;
   SDL_SetTextureColorMod(tex, channel(s.color.r), channel(s.color.g), channel(s.color.b));
-  SDL_SetTextureAlphaMod(tex, alpha);
+  SDL_SetTextureAlphaMod(tex, channel(s.color.a));
+  if (cache.opaque(s.picture)) {
+    // An opaque picture at full alpha, unturned, gives the same pixels copied as blended, and
+    // copying is much cheaper for the large ones (backdrops, boards, pages).
+    bool copy = channel(s.color.a) == 255 && std::fmod(s.rot, 360.f) == 0;
+    SDL_SetTextureBlendMode(tex, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  }
   int flip = SDL_FLIP_NONE;
   if (s.scale.x < 0) flip |= SDL_FLIP_HORIZONTAL;
   if (s.scale.y < 0) flip |= SDL_FLIP_VERTICAL;
-  SDL_FRect dst{c.x - w * 0.5f, c.y - h * 0.5f, w, h};
   SDL_RenderCopyExF(sdl, tex, nullptr, &dst, -static_cast<double>(s.rot), nullptr,
                     static_cast<SDL_RendererFlip>(flip));
 }
@@ -83,9 +114,25 @@ void Renderer::draw(const Scene& scene, const Camera& cam) {
 
   const float pxPerUnit = cam.screenH / (2 * cam.halfHeight);
   scene.collectSprites(m.sprites);
-  for (const SpriteDraw& s : m.sprites)
-    if (const PictureInfo* info = m.cache.pictures().info(s.picture))
-      drawSprite(m.sdl, m.cache, s, cam, *info, pxPerUnit);
+  const size_t n = m.sprites.size();
+  m.places.resize(n);
+  // Only the sprites from the topmost screen-covering one up are drawn (and painted).
+  size_t first = 0;
+  for (size_t i = n; i-- > 0;) {
+    const SpriteDraw& s = m.sprites[i];
+    const PictureInfo* info = m.cache.pictures().info(s.picture);
+    SDL_FRect& dst = m.places[i];
+    if (!info || !place(s, cam, *info, pxPerUnit, &dst)) {
+      dst.w = -1;
+      continue;
+    }
+    if (coversScreen(m.cache, s, dst, cam)) {
+      first = i;
+      break;
+    }
+  }
+  for (size_t i = first; i < n; ++i)
+    if (m.places[i].w >= 0) drawSprite(m.sdl, m.cache, m.sprites[i], m.places[i]);
 }
 
 }  // namespace bp

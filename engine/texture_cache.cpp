@@ -30,9 +30,15 @@ SDL_Texture* TextureCache::get(Picture p) {
   Entry& e = entries_[static_cast<size_t>(p)];
   if (!e.tried) {
     e.tried = true;
-    e.tex = paintPicture(sdl_, *info, ppu_);
+    e.tex = paintPicture(sdl_, *info, ppu_, &e.opaque);
   }
   return e.tex;
+}
+
+bool TextureCache::opaque(Picture p) const {
+  if (p < 0 || static_cast<size_t>(p) >= entries_.size()) return false;
+  const Entry& e = entries_[static_cast<size_t>(p)];
+  return e.tex && e.opaque;
 }
 
 }  // namespace bp

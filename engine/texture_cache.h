@@ -24,6 +24,8 @@ class TextureCache {
   // The picture's texture, painted now if needed. Null for an unknown picture, before a density
   // is set, or when painting failed (not retried until the density changes).
   SDL_Texture* get(Picture p);
+  // True when the picture's texture has been painted and every pixel of it is opaque.
+  bool opaque(Picture p) const;
   void clear();
   const Pictures& pictures() const { return pictures_; }
 
@@ -31,6 +33,7 @@ class TextureCache {
   struct Entry {
     SDL_Texture* tex = nullptr;
     bool tried = false;
+    bool opaque = false;
   };
   SDL_Renderer* sdl_;
   const Pictures& pictures_;
