@@ -6,6 +6,7 @@
 #include <string>
 
 #include "content/content.h"
+#include "content/objects.h"
 #include "content/paint.h"
 
 namespace bp::battle_art {
@@ -51,14 +52,5 @@ void addPot(Content& c);        // battle_pot.cpp: florx[0] and cracks[0 … 6]
 void addBoss(Content& c);       // battle_boss.cpp: buy
 void addPanel(Content& c);      // battle_panel.cpp: btn, vsa, vsb
 void addDressings(Content& c);  // battle_dressing.cpp: dagall[1], [2], [5 … 8]
-
-// A plain sprite object description.
-inline ObjectDesc spriteObject(std::string name, Vec3 pos, Picture pic, int order) {
-  ObjectDesc d;
-  d.name = std::move(name);
-  d.pos = pos;
-  d.sprite = SpriteDesc{pic, order, {}};
-  return d;
-}
 
 }  // namespace bp::battle_art

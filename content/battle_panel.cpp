@@ -14,23 +14,6 @@ namespace {
 using paint::Rgb;
 constexpr double kPi = 3.14159265358979;
 
-// Buttons only answer point tests: nothing bounces off the panel.
-ColliderDesc circleButton(float r) {
-  ColliderDesc c;
-  c.shape = Shape::Circle;
-  c.radius = r;
-  c.trigger = true;
-  return c;
-}
-
-ColliderDesc boxButton(Vec2 size) {
-  ColliderDesc c;
-  c.shape = Shape::Box;
-  c.size = size;
-  c.trigger = true;
-  return c;
-}
-
 void roundButton(cairo_t* cr, double w, double h, Rgb fill) {
   paint::ellipsePath(cr, w / 2, h / 2, w * 0.46, h * 0.46);
   paint::fillShaded(cr, fill, w * 0.035);
@@ -148,17 +131,17 @@ void addPanel(Content& c) {
   });
   ObjectDesc bt0 = spriteObject("bt0", {0, 1.4f, 0}, p.add("panel_retry", {2.4f, 2.4f}, paintRetry),
                                 kPanelOrder + 1);
-  bt0.collider = circleButton(1.1f);
+  bt0.collider = tapCircle(1.1f);
   ObjectDesc shade = spriteObject("shade", {0, -1.4f, 0}, dim, kPanelOrder);
   shade.scale = {12, 22};
   bt0.children.push_back(shade);
   ObjectDesc bt1 = spriteObject("bt1", {-1.8f, -3.0f, 0},
                                 p.add("panel_book", {1.8f, 1.8f}, paintBook), kPanelOrder + 1);
-  bt1.collider = circleButton(0.85f);
+  bt1.collider = tapCircle(0.85f);
   bt0.children.push_back(bt1);
   ObjectDesc bt4 = spriteObject("bt4", {1.8f, -3.0f, 0}, p.add("panel_ad", {2.6f, 1.3f}, paintAd),
                                 kPanelOrder + 1);
-  bt4.collider = boxButton({2.5f, 1.2f});
+  bt4.collider = tapBox({2.5f, 1.2f});
   bt0.children.push_back(bt4);
   c.btn = makeTemplate(bt0);
 

@@ -11,37 +11,12 @@
 #include "book/flower_book_index.h"
 #include "content/book_pictures.h"
 #include "content/content.h"
+#include "content/objects.h"
 #include "decor/flex00.h"
 
 namespace bp {
 
 namespace {
-
-ObjectDesc sprite(std::string name, Picture picture, int order, Vec3 pos = {}) {
-  ObjectDesc d;
-  d.name = std::move(name);
-  d.pos = pos;
-  d.sprite = SpriteDesc{picture, order, {}};
-  return d;
-}
-
-// Buttons answer point tests only: a trigger collider takes no part in the physics.
-ColliderDesc circleButton(float radius, Vec2 offset = {}) {
-  ColliderDesc c;
-  c.shape = Shape::Circle;
-  c.radius = radius;
-  c.offset = offset;
-  c.trigger = true;
-  return c;
-}
-
-ColliderDesc boxButton(Vec2 size) {
-  ColliderDesc c;
-  c.shape = Shape::Box;
-  c.size = size;
-  c.trigger = true;
-  return c;
-}
 
 constexpr int kCopyOrder = 4, kCopyFaceOrder = 11;
 constexpr Vec3 kEmblem{2.75f, -6.5f, 0};
@@ -52,38 +27,39 @@ void addListContent(Content& c) {
   Pictures& p = c.pictures;
   using namespace book_art;
 
-  ObjectDesc board = sprite("listboy", p.add("list board", {10.8f, 18}, paintListBoard), 2);
-  board.collider = circleButton(0.75f, {kEmblem.x, kEmblem.y});
+  ObjectDesc board =
+      spriteObject("listboy", {}, p.add("list board", {10.8f, 18}, paintListBoard), 2);
+  board.collider = tapCircle(0.75f, {kEmblem.x, kEmblem.y});
   board.children.push_back(
-      sprite("emblem", p.add("grand emblem", {1.6f, 1.6f}, paintEmblem), 2, kEmblem));
+      spriteObject("emblem", kEmblem, p.add("grand emblem", {1.6f, 1.6f}, paintEmblem), 2));
   Vec3 plate{kEmblem.x, kEmblem.y - 1.2f, 0};
-  board.children.push_back(sprite(
-      "ming12",
+  board.children.push_back(spriteObject(
+      "ming12", plate,
       p.add("grand battle name", {2.6f, 0.5f},
             [](cairo_t* cr, double w, double h) { paintNamePlate(cr, w, h, "Grand Bloom", true); }),
-      -1, plate));
-  board.children.push_back(sprite(
-      "wen12",
+      -1));
+  board.children.push_back(spriteObject(
+      "wen12", plate,
       p.add("grand battle unknown", {2.6f, 0.5f},
             [](cairo_t* cr, double w, double h) { paintNamePlate(cr, w, h, "? ? ?", false); }),
-      -1, plate));
+      -1));
   c.listboy = makeTemplate(board);
 
-  ObjectDesc cell = sprite("lists", p.add("list cell", {1.7f, 1.4f}, paintListCell), 2);
+  ObjectDesc cell = spriteObject("lists", {}, p.add("list cell", {1.7f, 1.4f}, paintListCell), 2);
   cell.tag = "lists";
   c.lists = makeTemplate(cell);
 
   // A still copy of a figure: no body, no collider; its picture is set by the list, and the
   // worn item ("mask", order 8) sits on it. It wears the shared open eyes and smile, above
   // the copies that the list brings to the front (order 10).
-  ObjectDesc copy = sprite("mby", kNoPicture, kCopyOrder);
+  ObjectDesc copy = spriteObject("mby", {}, kNoPicture, kCopyOrder);
   copy.tag = "keds";
-  copy.children.push_back(sprite("eye0", c.eyes[0], kCopyFaceOrder));
-  copy.children.push_back(sprite("mou0", c.mouths[0], kCopyFaceOrder));
+  copy.children.push_back(spriteObject("eye0", {}, c.eyes[0], kCopyFaceOrder));
+  copy.children.push_back(spriteObject("mou0", {}, c.mouths[0], kCopyFaceOrder));
   c.bvy = makeTemplate(copy);
 
   c.dagall[4] = makeTemplate(
-      sprite("dags", p.add("list hint", {10.f, 0.7f}, paintListHint), 3, {0, -8.4f, 0}));
+      spriteObject("dags", {0, -8.4f, 0}, p.add("list hint", {10.f, 0.7f}, paintListHint), 3));
 }
 
 void addFlowerBookContent(Content& c) {
@@ -91,51 +67,51 @@ void addFlowerBookContent(Content& c) {
   using namespace book_art;
 
   ObjectDesc next =
-      sprite("bt2",
-             p.add("book next", {1.2f, 1.2f},
-                   [](cairo_t* cr, double w, double h) { paintTurnButton(cr, w, h, true); }),
-             5, kNextButton);
-  next.collider = circleButton(0.55f);
-  ObjectDesc index = sprite("index", p.add("book contents", {10.8f, 19.2f}, paintIndexPage), 1,
-                            {-kNextButton.x, -kNextButton.y, 0});
+      spriteObject("bt2", kNextButton,
+                   p.add("book next", {1.2f, 1.2f},
+                         [](cairo_t* cr, double w, double h) { paintTurnButton(cr, w, h, true); }),
+                   5);
+  next.collider = tapCircle(0.55f);
+  ObjectDesc index = spriteObject("index", {-kNextButton.x, -kNextButton.y, 0},
+                                  p.add("book contents", {10.8f, 19.2f}, paintIndexPage), 1);
   index.behaviours.push_back([] { return std::make_unique<FlowerBookIndex>(); });
   next.children.push_back(index);
   c.bt2 = makeTemplate(next);
 
   ObjectDesc back =
-      sprite("bt3",
-             p.add("book back", {1.2f, 1.2f},
-                   [](cairo_t* cr, double w, double h) { paintTurnButton(cr, w, h, false); }),
-             5, kBackButton);
-  back.collider = circleButton(0.55f);
-  back.children.push_back(sprite("book", p.add("book page", {10.8f, 18}, paintBookPage), 1,
-                                 {-kBackButton.x, -kBackButton.y, 0}));
+      spriteObject("bt3", kBackButton,
+                   p.add("book back", {1.2f, 1.2f},
+                         [](cairo_t* cr, double w, double h) { paintTurnButton(cr, w, h, false); }),
+                   5);
+  back.collider = tapCircle(0.55f);
+  back.children.push_back(spriteObject("book", {-kBackButton.x, -kBackButton.y, 0},
+                                       p.add("book page", {10.8f, 18}, paintBookPage), 1));
   c.bt3 = makeTemplate(back);
 
-  ObjectDesc replant =
-      sprite("bt4", p.add("book replant", {3.4f, 1.1f}, paintReplantButton), 5, {0, -6.5f, 0});
-  replant.collider = boxButton({3.4f, 1.1f});
+  ObjectDesc replant = spriteObject("bt4", {0, -6.5f, 0},
+                                    p.add("book replant", {3.4f, 1.1f}, paintReplantButton), 5);
+  replant.collider = tapBox({3.4f, 1.1f});
   c.btn4 = makeTemplate(replant);
 
   // The number of ads still needed is drawn just right of this button (x 3.7 … 4.3).
   ObjectDesc ad =
-      sprite("bt5", p.add("book watch ad", {4.f, 1.1f}, paintAdButton), 5, {0.9f, -6.5f, 0});
-  ad.collider = boxButton({4.f, 1.1f});
+      spriteObject("bt5", {0.9f, -6.5f, 0}, p.add("book watch ad", {4.f, 1.1f}, paintAdButton), 5);
+  ad.collider = tapBox({4.f, 1.1f});
   c.btn5 = makeTemplate(ad);
 
   for (int q = 0; q < static_cast<int>(c.sfl.size()); ++q) {
     ObjectDesc icon =
-        sprite("sfl" + std::to_string(q),
-               p.add("win icon " + std::to_string(q), {1.2f, 1.2f},
-                     [q](cairo_t* cr, double w, double h) { paintWinIcon(cr, w, h, q); }),
-               3);
+        spriteObject("sfl" + std::to_string(q), {},
+                     p.add("win icon " + std::to_string(q), {1.2f, 1.2f},
+                           [q](cairo_t* cr, double w, double h) { paintWinIcon(cr, w, h, q); }),
+                     3);
     icon.tag = "sfs";
     icon.behaviours.push_back([] { return std::make_unique<Flex00>(); });
     c.sfl[q] = makeTemplate(icon);
   }
 
-  c.dagall[0] = makeTemplate(
-      sprite("dags0", p.add("empty book hint", {8.6f, 2.6f}, paintEmptyBookHint), 6, {0, 0.5f, 0}));
+  c.dagall[0] = makeTemplate(spriteObject(
+      "dags0", {0, 0.5f, 0}, p.add("empty book hint", {8.6f, 2.6f}, paintEmptyBookHint), 6));
 }
 
 }  // namespace

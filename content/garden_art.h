@@ -5,6 +5,7 @@
 #include <string>
 
 #include "content/content.h"
+#include "content/objects.h"
 #include "content/paint.h"
 
 typedef struct _cairo cairo_t;
@@ -53,14 +54,5 @@ void paintChainBulb(cairo_t* cr, double w, double h);
 
 // Adder of the menu's treasure displays; the rest is made by addGardenContent (garden_art.cpp).
 void addMenuDisplays(Content& c);  // garden_displays.cpp: gate, trs[0 … 7]
-
-// A plain sprite object description.
-inline ObjectDesc spriteObject(std::string name, Vec3 pos, Picture pic, int order) {
-  ObjectDesc d;
-  d.name = std::move(name);
-  d.pos = pos;
-  d.sprite = SpriteDesc{pic, order, {}};
-  return d;
-}
 
 }  // namespace bp::garden_art

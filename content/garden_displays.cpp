@@ -31,14 +31,6 @@ constexpr int kLightOrder = 2, kChainOrder = 3, kGlowOrder = 4, kDisplayOrder = 
 constexpr float kRowY = -8.5f;  // the displays stand on the bottom bar
 constexpr float kSlotX[kTreasures] = {-4.6f, -3.1f, -1.55f, 1.55f, 3.1f, 4.6f, 0.f};
 
-ColliderDesc tapBox(Vec2 size) {
-  ColliderDesc c;
-  c.shape = Shape::Box;
-  c.size = size;
-  c.trigger = true;  // answers taps only: the bubbles float past it
-  return c;
-}
-
 ObjectDesc display(Content& c, int t, Vec2 size, PaintFn paint, float dy = 0) {
   const std::string name = "tr" + std::to_string(t) + "0";
   ObjectDesc d =

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "content/content.h"
+#include "content/objects.h"
 #include "content/paint.h"
 #include "decor/faces0.h"
 
@@ -29,14 +30,6 @@ constexpr int kStageOrder = 2, kHidden = -1, kBossOrder = 4, kFigureOrder = 5, k
 constexpr float kFlowerY = -6.3f;
 constexpr std::array<float, 4> kFlowerX = {-3.75f, -1.25f, 1.25f, 3.75f};
 constexpr std::array<Rgb, 4> kPetals = {paint::kCoral, paint::kSun, paint::kPink, paint::kSky};
-
-ObjectDesc spriteObj(std::string name, Vec3 pos, Picture pic, int order) {
-  ObjectDesc d;
-  d.name = std::move(name);
-  d.pos = pos;
-  d.sprite = SpriteDesc{pic, order, {}};
-  return d;
-}
 
 // ---- The stage and its captions ---------------------------------------------------------
 
@@ -408,10 +401,10 @@ void paintCracks(cairo_t* cr, double w, double h) {
 Template makeOpens(Content& c) {
   Pictures& p = c.pictures;
   // The stage stops short of the screen bars so they still frame the story.
-  ObjectDesc root =
-      spriteObj("opp", {0, 0, 0}, p.add("opening.stage", {10.8f, 18.f}, paintStage), kStageOrder);
+  ObjectDesc root = spriteObject("opp", {0, 0, 0},
+                                 p.add("opening.stage", {10.8f, 18.f}, paintStage), kStageOrder);
   auto panel = [&](int i, Vec3 pos, Picture pic) {
-    root.children.push_back(spriteObj("opp" + std::to_string(i), pos, pic, kHidden));
+    root.children.push_back(spriteObject("opp" + std::to_string(i), pos, pic, kHidden));
   };
   panel(0, {0, 7.55f, 0},
         p.add("opening.caption0", {9.2f, 1.5f}, [](cairo_t* cr, double w, double h) {
@@ -450,22 +443,22 @@ Template makeBoss(Content& c) {
   Pictures& p = c.pictures;
   const Vec2 box{static_cast<float>(kBossW), static_cast<float>(kBossH)};
   ObjectDesc boss =
-      spriteObj("boss0", {0, -2.45f, 0}, p.add("opening.boss", box, paintBossBody), kBossOrder);
+      spriteObject("boss0", {0, -2.45f, 0}, p.add("opening.boss", box, paintBossBody), kBossOrder);
   boss.children.push_back(
-      spriteObj("face01", {}, p.add("opening.bossSmug", box, paintBossSmug), kFaceShown));
+      spriteObject("face01", {}, p.add("opening.bossSmug", box, paintBossSmug), kFaceShown));
   boss.children.push_back(
-      spriteObj("face02", {}, p.add("opening.bossAngry", box, paintBossAngry), kHidden));
+      spriteObject("face02", {}, p.add("opening.bossAngry", box, paintBossAngry), kHidden));
   boss.children.push_back(
-      spriteObj("face03", {}, p.add("opening.bossScared", box, paintBossScared), kHidden));
+      spriteObject("face03", {}, p.add("opening.bossScared", box, paintBossScared), kHidden));
   return makeTemplate(boss);
 }
 
 // A figure of the opening: its picture is set by code; the face parts sit on top, and Faces0
 // makes it blink (eye0 open, eye8 closed).
 Template makeOpeningFigure(const Content& c) {
-  ObjectDesc fig = spriteObj("baby", {}, c.images[0], kFigureOrder);
+  ObjectDesc fig = spriteObject("baby", {}, c.images[0], kFigureOrder);
   auto part = [&](const char* name, Picture pic, int order) {
-    fig.children.push_back(spriteObj(name, {}, pic, order));
+    fig.children.push_back(spriteObject(name, {}, pic, order));
   };
   part("eye0", c.eyes[0], 11);
   part("mou0", c.mouths[0], 9);
@@ -478,10 +471,10 @@ Template makeOpeningFigure(const Content& c) {
 
 // The small copies in the closing banner: half size, smiling.
 Template makeSmallCopy(const Content& c) {
-  ObjectDesc copy = spriteObj("bygo", {-3.87f, 6.99f, 0}, c.images[0], kFigureOrder);
+  ObjectDesc copy = spriteObject("bygo", {-3.87f, 6.99f, 0}, c.images[0], kFigureOrder);
   copy.scale = {0.5f, 0.5f};
-  copy.children.push_back(spriteObj("eye0", {}, c.eyes[5], 11));
-  copy.children.push_back(spriteObj("mou0", {}, c.mouths[8], 11));
+  copy.children.push_back(spriteObject("eye0", {}, c.eyes[5], 11));
+  copy.children.push_back(spriteObject("mou0", {}, c.mouths[8], 11));
   return makeTemplate(copy);
 }
 
@@ -492,7 +485,7 @@ void addOpeningContent(Content& c) {
   c.bty = makeBoss(c);
   c.bfy = makeOpeningFigure(c);
   c.bal3 = makeSmallCopy(c);
-  c.cracks[7] = makeTemplate(spriteObj(
+  c.cracks[7] = makeTemplate(spriteObject(
       "cracks", {0, -4.4f, 0}, c.pictures.add("opening.cracks", {8.4f, 2.0f}, paintCracks), 3));
 }
 

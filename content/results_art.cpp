@@ -7,6 +7,7 @@
 #include <string>
 
 #include "content/content.h"
+#include "content/objects.h"
 #include "content/results_pictures.h"
 #include "decor/cashs0.h"
 
@@ -23,14 +24,6 @@ using namespace results_art;
 constexpr int kFigureOrder = 6, kBossOrder = 3, kBubbleOrder = 20, kButtonOrder = 20,
               kBannerOrder = 5, kCoinOrder = 25;
 constexpr int kEyeOrder = 11, kMouthOrder = 9;
-
-ObjectDesc spriteObject(std::string name, Vec3 pos, Picture pic, int order) {
-  ObjectDesc d;
-  d.name = std::move(name);
-  d.pos = pos;
-  d.sprite = SpriteDesc{pic, order, {}};
-  return d;
-}
 
 // A figure whose picture the game sets, with the face parts of the talks; the eye and mouth
 // given are shown, every other part is hidden until a talk act shows it.
@@ -185,9 +178,7 @@ void addDressingAndButton(Content& c) {
     paintSkipButton(cr);
   });
   ObjectDesc btp = spriteObject("btp", {4.3f, 8.05f, 0}, skip, kButtonOrder);
-  btp.collider.shape = Shape::Circle;
-  btp.collider.radius = 0.6f;
-  btp.collider.trigger = true;  // a button: point tests only, no part in the physics
+  btp.collider = tapCircle(0.6f);
   c.btp = makeTemplate(btp);
 }
 
