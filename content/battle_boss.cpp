@@ -7,50 +7,25 @@
 #include <functional>
 
 #include "content/battle_art.h"
+#include "content/boss_parts.h"
 
 namespace bp::battle_art {
 
 namespace {
 
 using paint::Rgb;
-constexpr double kPi = 3.14159265358979;
-constexpr double kW = 2.6, kH = 2.4;     // every part shares the body's box
-constexpr double kCx = 1.3, kCy = 1.38;  // body centre
-constexpr double kEyeY = 1.22, kEyeDx = 0.38, kMouthY = 1.74;
-constexpr Rgb kPlum{0.56, 0.36, 0.78};
-constexpr Rgb kGold{1.0, 0.80, 0.25};
-constexpr double kLine = 0.05;
-
-void inkStroke(cairo_t* cr, double width) {
-  paint::setColor(cr, paint::kInk);
-  cairo_set_line_width(cr, width);
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-  cairo_stroke(cr);
-}
+using namespace boss_parts;
+constexpr double kW = 2.6, kH = 2.4;  // every part shares the body's box
 
 void body(cairo_t* cr) {
-  // Horns behind the head.
-  for (double side : {-1.0, 1.0}) {
-    cairo_move_to(cr, kCx + side * 0.55, kCy - 0.75);
-    cairo_curve_to(cr, kCx + side * 0.8, kCy - 1.05, kCx + side * 0.95, kCy - 1.2, kCx + side * 1.0,
-                   kCy - 1.32);
-    cairo_curve_to(cr, kCx + side * 0.92, kCy - 1.0, kCx + side * 0.95, kCy - 0.85,
-                   kCx + side * 0.85, kCy - 0.55);
-    cairo_close_path(cr);
-    paint::fillShaded(cr, paint::kCream, 0.04);
-  }
+  horns(cr);  // behind the head
   // Stubby arms raised like a bully.
   for (double side : {-1.0, 1.0}) {
     paint::ellipsePath(cr, kCx + side * 1.05, kCy + 0.1, 0.2, 0.28);
     paint::fillShaded(cr, paint::darker(kPlum, 0.08), 0.04);
   }
-  paint::ellipsePath(cr, kCx, kCy, 1.02, 0.95);
-  paint::fillShaded(cr, kPlum, kLine);
-  // Belly patch and cheeks.
-  paint::ellipsePath(cr, kCx, kCy + 0.45, 0.55, 0.35);
-  paint::setColor(cr, paint::lighter(kPlum, 0.35));
-  cairo_fill(cr);
+  torso(cr);
+  // Cheeks.
   for (double side : {-1.0, 1.0}) {
     paint::ellipsePath(cr, kCx + side * 0.68, kCy + 0.18, 0.15, 0.09);
     paint::setColor(cr, paint::kPink, 0.8);

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "content/boss_parts.h"
 #include "content/results_pictures.h"
 
 namespace bp::results_art {
@@ -12,33 +13,9 @@ namespace {
 
 using paint::Rgb;
 constexpr double kPi = 3.14159265358979;
-constexpr double kCx = 1.3, kCy = 1.38;  // body centre in the 2.6 × 2.4 box
-constexpr double kEyeY = 1.22, kEyeDx = 0.38, kMouthY = 1.74;
-constexpr Rgb kPlum{0.56, 0.36, 0.78};
-constexpr Rgb kGold{1.0, 0.80, 0.25};
+using namespace boss_parts;
 constexpr Rgb kPlaster{0.98, 0.82, 0.66};
 constexpr Rgb kMouthDark{0.45, 0.12, 0.22};
-constexpr double kLine = 0.05;
-
-void inkStroke(cairo_t* cr, double width) {
-  paint::setColor(cr, paint::kInk);
-  cairo_set_line_width(cr, width);
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-  cairo_stroke(cr);
-}
-
-void horns(cairo_t* cr) {
-  for (double side : {-1.0, 1.0}) {
-    cairo_move_to(cr, kCx + side * 0.55, kCy - 0.75);
-    cairo_curve_to(cr, kCx + side * 0.8, kCy - 1.05, kCx + side * 0.95, kCy - 1.2, kCx + side * 1.0,
-                   kCy - 1.32);
-    cairo_curve_to(cr, kCx + side * 0.92, kCy - 1.0, kCx + side * 0.95, kCy - 0.85,
-                   kCx + side * 0.85, kCy - 0.55);
-    cairo_close_path(cr);
-    paint::fillShaded(cr, paint::kCream, 0.04);
-  }
-}
 
 // The crown, knocked to one side: the same crooked crown, tilted and slipping off.
 void crownAskew(cairo_t* cr) {
@@ -131,11 +108,7 @@ void paintBossBody(cairo_t* cr) {
     paint::ellipsePath(cr, kCx + side * 0.98, kCy + 0.5, 0.18, 0.26);
     paint::fillShaded(cr, paint::darker(kPlum, 0.08), 0.04);
   }
-  paint::ellipsePath(cr, kCx, kCy, 1.02, 0.95);
-  paint::fillShaded(cr, kPlum, kLine);
-  paint::ellipsePath(cr, kCx, kCy + 0.45, 0.55, 0.35);
-  paint::setColor(cr, paint::lighter(kPlum, 0.35));
-  cairo_fill(cr);
+  torso(cr);
   for (double side : {-1.0, 1.0}) {
     paint::ellipsePath(cr, kCx + side * 0.68, kCy + 0.2, 0.16, 0.1);
     paint::setColor(cr, paint::kPink, 0.9);

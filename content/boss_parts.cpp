@@ -1,0 +1,35 @@
+#include "content/boss_parts.h"
+
+#include <cairo.h>
+
+namespace bp::boss_parts {
+
+void inkStroke(cairo_t* cr, double width) {
+  paint::setColor(cr, paint::kInk);
+  cairo_set_line_width(cr, width);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  cairo_stroke(cr);
+}
+
+void horns(cairo_t* cr) {
+  for (double side : {-1.0, 1.0}) {
+    cairo_move_to(cr, kCx + side * 0.55, kCy - 0.75);
+    cairo_curve_to(cr, kCx + side * 0.8, kCy - 1.05, kCx + side * 0.95, kCy - 1.2, kCx + side * 1.0,
+                   kCy - 1.32);
+    cairo_curve_to(cr, kCx + side * 0.92, kCy - 1.0, kCx + side * 0.95, kCy - 0.85,
+                   kCx + side * 0.85, kCy - 0.55);
+    cairo_close_path(cr);
+    paint::fillShaded(cr, paint::kCream, 0.04);
+  }
+}
+
+void torso(cairo_t* cr) {
+  paint::ellipsePath(cr, kCx, kCy, 1.02, 0.95);
+  paint::fillShaded(cr, kPlum, kLine);
+  paint::ellipsePath(cr, kCx, kCy + 0.45, 0.55, 0.35);
+  paint::setColor(cr, paint::lighter(kPlum, 0.35));
+  cairo_fill(cr);
+}
+
+}  // namespace bp::boss_parts
