@@ -7,6 +7,7 @@
 
 #include "app/control.h"
 #include "app/runner.h"
+#include "tests/support/temp_dir.h"
 
 namespace bp {
 namespace {
@@ -14,9 +15,7 @@ namespace {
 // A runner on a fresh store file in a temporary folder.
 struct ControlFixture {
   explicit ControlFixture(uint64_t seed = 7, std::string dir = {}) {
-    if (dir.empty()) dir = ::testing::TempDir() + "bloompot_control_" + std::to_string(seed);
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
+    dir = bp::testing::freshTempDir("control_" + (dir.empty() ? std::to_string(seed) : dir));
     options.headless = true;
     options.control = true;
     options.seed = options.settings.seed = seed;
@@ -84,7 +83,7 @@ TEST(ControlProtocol, QuitAnswersOkAndEndsTheSession) {
 
 TEST(ControlProtocol, ShotWritesAPng) {
   ControlFixture f;
-  std::string path = ::testing::TempDir() + "bloompot_control_shot.png";
+  std::string path = bp::testing::freshTempDir("shot") + "/shot.png";
   std::remove(path.c_str());
   EXPECT_EQ(f.run("shot " + path), "{\"ok\":true}");
   std::ifstream in(path, std::ios::binary);
@@ -99,7 +98,7 @@ TEST(ControlProtocol, SameSeedSameStoreSameCommandsGiveIdenticalAnswers) {
       "step 400", "tap -3 -1", "step 300", "back",    "step 5",   "objects", "state"};
   std::string a, b;
   for (std::string* out : {&a, &b}) {
-    ControlFixture f(99, ::testing::TempDir() + (out == &a ? "det_a" : "det_b"));
+    ControlFixture f(99, out == &a ? "det_a" : "det_b");
     for (const std::string& cmd : script) *out += f.run(cmd) + "\n";
   }
   EXPECT_EQ(a, b);

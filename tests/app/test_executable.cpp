@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <string>
 
+#include "tests/support/temp_dir.h"
+
 namespace {
 
 struct Result {
@@ -27,10 +29,7 @@ Result run(const std::string& args) {
 }
 
 std::string tempStore(const char* name) {
-  std::string dir = ::testing::TempDir() + name;
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
-  return dir + "/progress.db";
+  return bp::testing::freshTempDir(name) + "/progress.db";
 }
 
 TEST(Executable, RunsHeadlessForAGivenNumberOfFrames) {

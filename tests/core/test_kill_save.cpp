@@ -16,6 +16,7 @@
 #include "engine/ads.h"
 #include "engine/app_services.h"
 #include "engine/store.h"
+#include "tests/support/temp_dir.h"
 
 namespace bp {
 namespace {
@@ -46,9 +47,7 @@ void saveGeneration(MainC& m, int gen) {
 }
 
 TEST(KillSafety, ASaveKilledAtAnyMomentLeavesTheOldOrTheNewProgressWhole) {
-  std::string dir = ::testing::TempDir() + "bloompot_kill_save";
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
+  std::string dir = testing::freshTempDir("kill_save");
   std::string path = dir + "/progress.db";
   sharedContent();  // built once before forking, so each child starts saving at once
 
