@@ -94,13 +94,7 @@ Rgb kindColor(int kind) {
 
 void paintListBoard(cairo_t* cr, double w, double h) {
   // A soft sky-to-mint wall with a scatter of pale dots.
-  cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, h);
-  cairo_pattern_add_color_stop_rgb(g, 0, 0.80, 0.92, 1.00);
-  cairo_pattern_add_color_stop_rgb(g, 1, 0.83, 0.96, 0.86);
-  cairo_rectangle(cr, 0, 0, w, h);
-  cairo_set_source(cr, g);
-  cairo_fill(cr);
-  cairo_pattern_destroy(g);
+  paint::verticalGradient(cr, w, h, {{0, {0.80, 0.92, 1.00}}, {1, {0.83, 0.96, 0.86}}});
   paint::setColor(cr, paint::kWhite, 0.35);
   for (int row = 0; row < 24; ++row)
     for (int col = 0; col < 10; ++col) {

@@ -67,16 +67,12 @@ void bush(cairo_t* cr, double cx, double base, double w, Rgb c) {
 }
 
 void sky(cairo_t* cr, double w, double h) {
-  cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, h);
-  cairo_pattern_add_color_stop_rgb(g, 0.0, 0.50, 0.82, 0.92);
-  cairo_pattern_add_color_stop_rgb(g, 0.35, 0.80, 0.94, 0.93);
-  cairo_pattern_add_color_stop_rgb(g, 0.52, 0.97, 0.96, 0.84);
-  cairo_pattern_add_color_stop_rgb(g, 0.56, 0.70, 0.88, 0.52);
-  cairo_pattern_add_color_stop_rgb(g, 1.0, 0.46, 0.74, 0.36);
-  cairo_rectangle(cr, 0, 0, w, h);
-  cairo_set_source(cr, g);
-  cairo_fill(cr);
-  cairo_pattern_destroy(g);
+  paint::verticalGradient(cr, w, h,
+                          {{0.0, {0.50, 0.82, 0.92}},
+                           {0.35, {0.80, 0.94, 0.93}},
+                           {0.52, {0.97, 0.96, 0.84}},
+                           {0.56, {0.70, 0.88, 0.52}},
+                           {1.0, {0.46, 0.74, 0.36}}});
   cloud(cr, px(-3.2), py(6.9), 2.6, 0.9, 0.6);
   cloud(cr, px(0.8), py(8.3), 2.2, 0.7, 0.5);
   cloud(cr, px(-1.0), py(3.4), 2.0, 0.6, 0.4);

@@ -34,15 +34,11 @@ constexpr std::array<Rgb, 4> kPetals = {paint::kCoral, paint::kSun, paint::kPink
 // ---- The stage and its captions ---------------------------------------------------------
 
 void paintStage(cairo_t* cr, double w, double h) {
-  cairo_pattern_t* sky = cairo_pattern_create_linear(0, 0, 0, h);
-  cairo_pattern_add_color_stop_rgb(sky, 0.0, 0.47, 0.74, 0.97);
-  cairo_pattern_add_color_stop_rgb(sky, 0.45, 0.90, 0.95, 0.96);
-  cairo_pattern_add_color_stop_rgb(sky, 0.55, 0.70, 0.88, 0.55);
-  cairo_pattern_add_color_stop_rgb(sky, 1.0, 0.50, 0.76, 0.38);
-  cairo_rectangle(cr, 0, 0, w, h);
-  cairo_set_source(cr, sky);
-  cairo_fill(cr);
-  cairo_pattern_destroy(sky);
+  paint::verticalGradient(cr, w, h,
+                          {{0.0, {0.47, 0.74, 0.97}},
+                           {0.45, {0.90, 0.95, 0.96}},
+                           {0.55, {0.70, 0.88, 0.55}},
+                           {1.0, {0.50, 0.76, 0.38}}});
   // A smiling sun and a few clouds over the garden.
   const double sunX = w - 1.3, sunY = 4.9;
   paint::setColor(cr, paint::lighter(paint::kSun, 0.4), 0.8);

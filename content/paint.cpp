@@ -80,6 +80,16 @@ void fillShaded(cairo_t* cr, Rgb fill, double outlineWidth) {
   cairo_stroke(cr);
 }
 
+void verticalGradient(cairo_t* cr, double w, double h, std::initializer_list<GradientStop> stops) {
+  cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, h);
+  for (const GradientStop& s : stops)
+    cairo_pattern_add_color_stop_rgb(g, s.at, s.color.r, s.color.g, s.color.b);
+  cairo_rectangle(cr, 0, 0, w, h);
+  cairo_set_source(cr, g);
+  cairo_fill(cr);
+  cairo_pattern_destroy(g);
+}
+
 void ellipsePath(cairo_t* cr, double cx, double cy, double rx, double ry) {
   if (rx <= 0 || ry <= 0) return;
   cairo_save(cr);

@@ -6,6 +6,7 @@
 // an outline inside the picture's box, or the outline is cut off at the texture's edge.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 
 typedef struct _cairo cairo_t;
@@ -56,6 +57,14 @@ void heartPath(cairo_t* cr, double cx, double cy, double size);  // size: full w
 // A petal is round at the tip, a leaf pointed at both ends.
 void petalPath(cairo_t* cr, double bx, double by, double length, double width, double angle);
 void leafPath(cairo_t* cr, double bx, double by, double length, double width, double angle);
+
+// Fills the whole w × h box with a top-to-bottom blend through the stops (at: 0 top, 1 bottom):
+// the skies and walls behind the screens.
+struct GradientStop {
+  double at;
+  Rgb color;
+};
+void verticalGradient(cairo_t* cr, double w, double h, std::initializer_list<GradientStop> stops);
 
 // Shaded, outlined shapes. outline < 0: outlineFor the shape's own size.
 void blob(cairo_t* cr, double cx, double cy, double rx, double ry, Rgb fill, double outline = -1);

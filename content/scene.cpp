@@ -4,6 +4,7 @@
 
 #include "battle/wall0.h"
 #include "content/content.h"
+#include "content/paint.h"
 
 namespace bp {
 
@@ -11,14 +12,8 @@ namespace {
 
 void paintBackdrop(cairo_t* cr, double w, double h) {
   // A warm sky fading into a soft meadow, so every screen sits on the same friendly ground.
-  cairo_pattern_t* sky = cairo_pattern_create_linear(0, 0, 0, h);
-  cairo_pattern_add_color_stop_rgb(sky, 0.0, 0.55, 0.80, 0.98);
-  cairo_pattern_add_color_stop_rgb(sky, 0.55, 0.93, 0.95, 0.86);
-  cairo_pattern_add_color_stop_rgb(sky, 1.0, 0.72, 0.88, 0.55);
-  cairo_rectangle(cr, 0, 0, w, h);
-  cairo_set_source(cr, sky);
-  cairo_fill(cr);
-  cairo_pattern_destroy(sky);
+  paint::verticalGradient(
+      cr, w, h, {{0.0, {0.55, 0.80, 0.98}}, {0.55, {0.93, 0.95, 0.86}}, {1.0, {0.72, 0.88, 0.55}}});
   // Two rolling hills near the bottom.
   cairo_set_source_rgb(cr, 0.56, 0.80, 0.42);
   cairo_move_to(cr, 0, h * 0.86);
