@@ -11,6 +11,13 @@
 
 namespace bp::testing {
 
+// Figure ids 0 … n − 1: the figures of a battle of n that need no particular kinds.
+inline std::vector<int> firstIds(int n) {
+  std::vector<int> ids;
+  for (int i = 0; i < n; ++i) ids.push_back(i);
+  return ids;
+}
+
 struct WonBattle {
   TestGame t;
   MainC& m;

@@ -10,13 +10,8 @@
 namespace bp {
 namespace {
 
+using testing::firstIds;
 using testing::WonBattle;
-
-std::vector<int> firstIds(int n) {
-  std::vector<int> ids;
-  for (int i = 0; i < n; ++i) ids.push_back(i);
-  return ids;
-}
 
 // Plays the victory sequence up to the boss talk; not the first results unless asked.
 void toBossTalk(WonBattle& w, const std::vector<int>& ids, bool firstResults = false) {

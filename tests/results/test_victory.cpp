@@ -10,13 +10,8 @@
 namespace bp {
 namespace {
 
+using testing::firstIds;
 using testing::WonBattle;
-
-std::vector<int> firstIds(int n) {
-  std::vector<int> ids;
-  for (int i = 0; i < n; ++i) ids.push_back(i);
-  return ids;
-}
 
 TEST(VictoryFade, FadesTheBattleFor125FramesThenCountsTheWin) {
   WonBattle w;
