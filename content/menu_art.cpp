@@ -10,6 +10,7 @@
 #include <string>
 
 #include "content/content.h"
+#include "content/objects.h"
 #include "content/paint.h"
 #include "decor/faces0.h"
 #include "decor/selfs.h"
@@ -36,31 +37,6 @@ const std::array<Rgb, 12> kPageColors = {
 const std::array<const char*, 12> kPageNames = {
     "Sunny Nook", "Daisy Dell", "Tulip Hill", "Clover Cove", "Poppy Path", "Lily Pond",
     "Berry Bush", "Rose Arch",  "Fern Glen",  "Lotus Bay",   "Iris Isle",  "Star Bloom"};
-
-ObjectDesc spriteObj(std::string name, Vec2 pos, Picture pic, int order) {
-  ObjectDesc d;
-  d.name = std::move(name);
-  d.pos = {pos.x, pos.y, 0};
-  d.sprite = SpriteDesc{pic, order, {}};
-  return d;
-}
-
-// Menu colliders only answer point tests: nothing on the menu bounces.
-ColliderDesc boxCollider(Vec2 size) {
-  ColliderDesc c;
-  c.shape = Shape::Box;
-  c.size = size;
-  c.trigger = true;
-  return c;
-}
-
-ColliderDesc circleCollider(float r) {
-  ColliderDesc c;
-  c.shape = Shape::Circle;
-  c.radius = r;
-  c.trigger = true;
-  return c;
-}
 
 void flowerHead(cairo_t* cr, double cx, double cy, double r, Rgb petal, Rgb heart) {
   for (int i = 0; i < 5; ++i) {
@@ -94,15 +70,11 @@ void tulip(cairo_t* cr, double x, double ground, double height, Rgb color) {
 // ---- The menu ---------------------------------------------------------------------------
 
 void paintBackdrop(cairo_t* cr, double w, double h) {
-  cairo_pattern_t* sky = cairo_pattern_create_linear(0, 0, 0, h);
-  cairo_pattern_add_color_stop_rgb(sky, 0.0, 0.52, 0.78, 0.98);
-  cairo_pattern_add_color_stop_rgb(sky, 0.42, 0.86, 0.94, 0.98);
-  cairo_pattern_add_color_stop_rgb(sky, 0.62, 0.96, 0.95, 0.82);
-  cairo_pattern_add_color_stop_rgb(sky, 1.0, 0.66, 0.86, 0.52);
-  cairo_rectangle(cr, 0, 0, w, h);
-  cairo_set_source(cr, sky);
-  cairo_fill(cr);
-  cairo_pattern_destroy(sky);
+  paint::verticalGradient(cr, w, h,
+                          {{0.0, {0.52, 0.78, 0.98}},
+                           {0.42, {0.86, 0.94, 0.98}},
+                           {0.62, {0.96, 0.95, 0.82}},
+                           {1.0, {0.66, 0.86, 0.52}}});
   // Sun in the corner, soft rays.
   paint::setColor(cr, paint::lighter(paint::kSun, 0.55), 0.55);
   for (int i = 0; i < 10; ++i) {
@@ -378,33 +350,34 @@ void paintNoVideo(cairo_t* cr, double w, double h) {
 
 Template makeMenu(Content& c) {
   Pictures& p = c.pictures;
-  ObjectDesc menu = spriteObj("menu", {0, 0}, p.add("menu.backdrop", {10.8f, 19.2f}, paintBackdrop),
-                              kBackdropOrder);
-  menu.children.push_back(
-      spriteObj("title", {0, 8.3f}, p.add("menu.title", {9.4f, 1.35f}, paintTitle), kPanelOrder));
+  ObjectDesc menu = spriteObject(
+      "menu", {0, 0}, p.add("menu.backdrop", {10.8f, 19.2f}, paintBackdrop), kBackdropOrder);
+  menu.children.push_back(spriteObject(
+      "title", {0, 8.3f}, p.add("menu.title", {9.4f, 1.35f}, paintTitle), kPanelOrder));
 
   Picture hidden = p.add("menu.hiddenName", {2.08f, 0.42f}, paintHiddenPlate);
   for (int page = 1; page <= 12; ++page) {
-    Vec2 at = lockGridPos(12 - page);
-    ObjectDesc button = spriteObj(
+    Vec2 grid = lockGridPos(12 - page);
+    Vec3 at{grid.x, grid.y, 0};
+    ObjectDesc button = spriteObject(
         "f" + std::to_string(page), at,
         p.add("menu.battle" + std::to_string(page), {1.7f, 1.7f},
               [page](cairo_t* cr, double w, double h) { paintBattleButton(cr, w, h, page); }),
         kButtonOrder);
-    button.collider = circleCollider(0.8f);
+    button.collider = tapCircle(0.8f);
     menu.children.push_back(button);
   }
   // Name entries of page a + 1 under its button: the name, and its hidden face (shown by
   // menuup for the pages not won yet).
   for (int a = 0; a < 12; ++a) {
-    Vec2 at = lockGridPos(11 - a);
-    at.y -= 0.98f;
+    Vec2 grid = lockGridPos(11 - a);
+    Vec3 at{grid.x, grid.y - 0.98f, 0};
     menu.children.push_back(
-        spriteObj("ming" + std::to_string(a), at,
-                  p.add("menu.name" + std::to_string(a), {2.08f, 0.42f},
-                        [a](cairo_t* cr, double w, double h) { paintNamePlate(cr, w, h, a); }),
-                  kNameOrder));
-    menu.children.push_back(spriteObj("wen" + std::to_string(a), at, hidden, -1));
+        spriteObject("ming" + std::to_string(a), at,
+                     p.add("menu.name" + std::to_string(a), {2.08f, 0.42f},
+                           [a](cairo_t* cr, double w, double h) { paintNamePlate(cr, w, h, a); }),
+                     kNameOrder));
+    menu.children.push_back(spriteObject("wen" + std::to_string(a), at, hidden, -1));
   }
 
   const Vec2 buttonSize{2.7f, 2.5f};
@@ -418,8 +391,8 @@ Template makeMenu(Content& c) {
                  {"b2", 3.35f, "menu.ad", paintAdButton}};
   for (const auto& b : buttons) {
     ObjectDesc d =
-        spriteObj(b.name, {b.x, -6.35f}, p.add(b.pic, buttonSize, b.paint), kButtonOrder);
-    d.collider = boxCollider(buttonSize);
+        spriteObject(b.name, {b.x, -6.35f}, p.add(b.pic, buttonSize, b.paint), kButtonOrder);
+    d.collider = tapBox(buttonSize);
     menu.children.push_back(d);
   }
 
@@ -427,37 +400,37 @@ Template makeMenu(Content& c) {
   // Both rows are one picture, "mf", which chapter 2 hides along with the counters it frames.
   constexpr float rowX = 0.8f, rowW = 5.4f, rowH = 0.82f;
   constexpr float figuresY = -1.15f, flowersY = 0.45f, panelY = (figuresY + flowersY) / 2;
-  menu.children.push_back(
-      spriteObj("mf", {rowX, panelY},
-                p.add("menu.counters", {rowW, flowersY - figuresY + rowH},
-                      [](cairo_t* cr, double w, double h) {
-                        // Flowers on the upper row, figures on the lower one.
-                        cairo_save(cr);
-                        paintCounterRow(cr, w, rowH, "Flowers", true, 2.8 - rowX + rowW / 2, 1.4);
-                        cairo_restore(cr);
-                        cairo_save(cr);
-                        cairo_translate(cr, 0, h - rowH);
-                        paintCounterRow(cr, w, rowH, "Figures", false, 2.29 - rowX + rowW / 2, 1.0);
-                        cairo_restore(cr);
-                      }),
-                kPanelOrder));
-  menu.children.push_back(spriteObj(
+  menu.children.push_back(spriteObject(
+      "mf", {rowX, panelY},
+      p.add("menu.counters", {rowW, flowersY - figuresY + rowH},
+            [](cairo_t* cr, double w, double h) {
+              // Flowers on the upper row, figures on the lower one.
+              cairo_save(cr);
+              paintCounterRow(cr, w, rowH, "Flowers", true, 2.8 - rowX + rowW / 2, 1.4);
+              cairo_restore(cr);
+              cairo_save(cr);
+              cairo_translate(cr, 0, h - rowH);
+              paintCounterRow(cr, w, rowH, "Figures", false, 2.29 - rowX + rowW / 2, 1.0);
+              cairo_restore(cr);
+            }),
+      kPanelOrder));
+  menu.children.push_back(spriteObject(
       "scb", {0, -3.3f}, p.add("menu.scoreBoard", {7.4f, 2.55f}, paintScoreBoard), kPanelOrder));
 
   // Two of the first figures cheer beside the score and blink now and then.
   for (int i = 0; i < 2; ++i) {
-    ObjectDesc fig = spriteObj("mascot" + std::to_string(i), {i == 0 ? -4.55f : 4.55f, -3.2f},
-                               c.images[i], kButtonOrder);
-    fig.children.push_back(spriteObj("eye0", {0, 0}, c.eyes[0], 11));
-    fig.children.push_back(spriteObj("eye8", {0, 0}, c.eyes[8], 0));
-    fig.children.push_back(spriteObj("mou5", {0, 0}, c.mouths[5], 10));
+    ObjectDesc fig = spriteObject("mascot" + std::to_string(i), {i == 0 ? -4.55f : 4.55f, -3.2f},
+                                  c.images[i], kButtonOrder);
+    fig.children.push_back(spriteObject("eye0", {0, 0}, c.eyes[0], 11));
+    fig.children.push_back(spriteObject("eye8", {0, 0}, c.eyes[8], 0));
+    fig.children.push_back(spriteObject("mou5", {0, 0}, c.mouths[5], 10));
     fig.behaviours.push_back([] { return std::make_unique<Faces0>(); });
     menu.children.push_back(fig);
   }
 
-  menu.children.push_back(spriteObj(
+  menu.children.push_back(spriteObject(
       "md", {-3.55f, -0.35f}, p.add("menu.closedGarden", {2.6f, 2.7f}, paintClosedGarden), -1));
-  menu.children.push_back(spriteObj(
+  menu.children.push_back(spriteObject(
       "border", {0, -8.5f}, p.add("menu.flowerBorder", {10.8f, 0.95f}, paintFlowerBorder), 2));
   return makeTemplate(menu);
 }
@@ -465,18 +438,18 @@ Template makeMenu(Content& c) {
 Template makeLock(Content& c) {
   Pictures& p = c.pictures;
   ObjectDesc lock =
-      spriteObj("lock", {0, 0}, p.add("lock.plate", {1.8f, 1.8f}, paintLockPlate), kLockOrder);
+      spriteObject("lock", {0, 0}, p.add("lock.plate", {1.8f, 1.8f}, paintLockPlate), kLockOrder);
   lock.tag = "locked";
   lock.children.push_back(
-      spriteObj("lock1", {0, 0.05f},
-                p.add("lock.closed", {0.8f, 0.95f},
-                      [](cairo_t* cr, double w, double h) { padlock(cr, w, h, false); }),
-                kLockOrder + 1));
+      spriteObject("lock1", {0, 0.05f},
+                   p.add("lock.closed", {0.8f, 0.95f},
+                         [](cairo_t* cr, double w, double h) { padlock(cr, w, h, false); }),
+                   kLockOrder + 1));
   lock.children.push_back(
-      spriteObj("lock2", {0, 0.05f},
-                p.add("lock.open", {0.8f, 0.95f},
-                      [](cairo_t* cr, double w, double h) { padlock(cr, w, h, true); }),
-                -1));
+      spriteObject("lock2", {0, 0.05f},
+                   p.add("lock.open", {0.8f, 0.95f},
+                         [](cairo_t* cr, double w, double h) { padlock(cr, w, h, true); }),
+                   -1));
   return makeTemplate(lock);
 }
 
@@ -484,41 +457,41 @@ void addDigits(Content& c) {
   Pictures& p = c.pictures;
   for (int d = 0; d < 10; ++d) {
     std::string n = std::to_string(d);
-    ObjectDesc big = spriteObj("score" + n, {0, 0},
-                               p.add("digit.large" + n, {0.62f, 0.86f},
-                                     [d](cairo_t* cr, double w, double h) {
-                                       paintDigit(cr, w, h, d, paint::kWhite, true);
-                                     }),
-                               kDigitOrder);
+    ObjectDesc big = spriteObject("score" + n, {0, 0},
+                                  p.add("digit.large" + n, {0.62f, 0.86f},
+                                        [d](cairo_t* cr, double w, double h) {
+                                          paintDigit(cr, w, h, d, paint::kWhite, true);
+                                        }),
+                                  kDigitOrder);
     big.tag = "number";
     c.scores[d] = makeTemplate(big);
 
     ObjectDesc small =
-        spriteObj("scn" + n, {0, 0},
-                  p.add("digit.small" + n, {0.36f, 0.5f},
-                        [d](cairo_t* cr, double w, double h) {
-                          paintDigit(cr, w, h, d, paint::darker(paint::kLeaf, 0.5), false);
-                        }),
-                  kDigitOrder);
+        spriteObject("scn" + n, {0, 0},
+                     p.add("digit.small" + n, {0.36f, 0.5f},
+                           [d](cairo_t* cr, double w, double h) {
+                             paintDigit(cr, w, h, d, paint::darker(paint::kLeaf, 0.5), false);
+                           }),
+                     kDigitOrder);
     small.tag = "number";
     c.scns[d] = makeTemplate(small);
 
     // White with an ink rim, so a colour set by code tints it.
-    ObjectDesc plus = spriteObj("scpl" + n, {0, 0},
-                                p.add("digit.label" + n, {0.62f, 0.86f},
-                                      [d](cairo_t* cr, double w, double h) {
-                                        paintDigit(cr, w, h, d, paint::kWhite, true);
-                                      }),
-                                kLabelOrder);
+    ObjectDesc plus = spriteObject("scpl" + n, {0, 0},
+                                   p.add("digit.label" + n, {0.62f, 0.86f},
+                                         [d](cairo_t* cr, double w, double h) {
+                                           paintDigit(cr, w, h, d, paint::kWhite, true);
+                                         }),
+                                   kLabelOrder);
     plus.tag = "plus";
     c.scpls[d] = makeTemplate(plus);
   }
   ObjectDesc gain =
-      spriteObj("nja", {0, 0}, p.add("sign.plus", {0.34f, 0.34f}, paintPlus), kLabelOrder);
+      spriteObject("nja", {0, 0}, p.add("sign.plus", {0.34f, 0.34f}, paintPlus), kLabelOrder);
   gain.tag = "plus";  // floats away with its digits
   c.nja = makeTemplate(gain);
   ObjectDesc minus =
-      spriteObj("njan", {0, 0}, p.add("sign.minus", {0.5f, 0.5f}, paintMinus), kLabelOrder);
+      spriteObject("njan", {0, 0}, p.add("sign.minus", {0.5f, 0.5f}, paintMinus), kLabelOrder);
   minus.tag = "plus";
   c.njan = makeTemplate(minus);
 }
@@ -528,12 +501,12 @@ void addDigits(Content& c) {
 void addMenuContent(Content& c) {
   c.menus = makeMenu(c);
   c.locks = makeLock(c);
-  c.ptn0 = makeTemplate(spriteObj(
+  c.ptn0 = makeTemplate(spriteObject(
       "ptn0", {0, 8.3f}, c.pictures.add("menu.complete", {10.7f, 1.1f}, paintCompleteStars), 4));
   addDigits(c);
 
   // Untagged, so its Selfs keeps it still for 150 frames and then removes it.
-  ObjectDesc notice = spriteObj(
+  ObjectDesc notice = spriteObject(
       "xgs", {0, 0.2f}, c.pictures.add("notice.noVideo", {7.2f, 1.6f}, paintNoVideo), kNoticeOrder);
   notice.behaviours.push_back([] { return std::make_unique<Selfs>(); });
   c.xgs = makeTemplate(notice);
