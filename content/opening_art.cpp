@@ -410,22 +410,23 @@ Template makeOpens(Content& c) {
         p.add("opening.caption1", {9.0f, 0.95f}, [](cairo_t* cr, double w, double h) {
           paintCaption(cr, w, h, "…little seeds waited to bloom.", nullptr);
         }));
-  const int bloomPanels[4] = {2, 3, 4, 6}, wiltedPanels[4] = {7, 8, 9, 10};
-  for (int k = 0; k < 4; ++k) {
-    Rgb petal = kPetals[k];
-    Vec3 at{kFlowerX[k], kFlowerY, 0};
-    panel(bloomPanels[k], at,
-          p.add("opening.bloom" + std::to_string(k), {1.9f, 2.3f},
-                [petal](cairo_t* cr, double w, double h) { paintBloom(cr, w, h, petal); }));
-  }
+  // The row of four flowers, one panel each, blooming first and wilted after the threat.
+  using FlowerPainter = void (*)(cairo_t*, double, double, Rgb);
+  auto flowerRow = [&](const std::array<int, 4>& panels, const std::string& name,
+                       FlowerPainter paintFlower) {
+    for (int k = 0; k < 4; ++k) {
+      Rgb petal = kPetals[k];
+      Vec3 at{kFlowerX[k], kFlowerY, 0};
+      panel(panels[k], at,
+            p.add(name + std::to_string(k), {1.9f, 2.3f},
+                  [petal, paintFlower](cairo_t* cr, double w, double h) {
+                    paintFlower(cr, w, h, petal);
+                  }));
+    }
+  };
+  flowerRow({2, 3, 4, 6}, "opening.bloom", paintBloom);
   panel(5, {-2.2f, 0.3f, 0}, p.add("opening.threat", {5.8f, 2.3f}, paintThreat));
-  for (int k = 0; k < 4; ++k) {
-    Rgb petal = kPetals[k];
-    Vec3 at{kFlowerX[k], kFlowerY, 0};
-    panel(wiltedPanels[k], at,
-          p.add("opening.wilted" + std::to_string(k), {1.9f, 2.3f},
-                [petal](cairo_t* cr, double w, double h) { paintWilted(cr, w, h, petal); }));
-  }
+  flowerRow({7, 8, 9, 10}, "opening.wilted", paintWilted);
   panel(11, {0, 6.99f, 0}, p.add("opening.banner", {9.3f, 1.6f}, paintBanner));
   // Children in panel order, so a later panel is drawn over an earlier one.
   std::sort(root.children.begin(), root.children.end(),
