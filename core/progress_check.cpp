@@ -62,7 +62,9 @@ void dedupeIds(Repairs& r, const char* name, std::vector<int>& list, int limit,
 void MainC::checkLoadedProgress() {
   Repairs r;
   if (firsttime != 0) {
-    clampInt(r, "firsttime", firsttime, 0, 1);
+    // Any mark but 0 made start-up keep the loaded progress: it stays a mark, so that the next
+    // start keeps it too instead of making the first-run defaults over it.
+    clampInt(r, "firsttime", firsttime, 1, 1);
     clampInt(r, "lockn", lockn, 1, 12);
     clampInt(r, "lockm", lockm, 1, lockn);
     clampInt(r, "lockt", lockt, 0, 12);
