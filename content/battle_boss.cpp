@@ -15,6 +15,7 @@ namespace {
 
 using paint::Rgb;
 using namespace boss_parts;
+using paint::inkStroke;
 constexpr double kW = 2.6, kH = 2.4;  // every part shares the body's box
 
 void body(cairo_t* cr) {

@@ -19,14 +19,6 @@ void roundButton(cairo_t* cr, double w, double h, Rgb fill) {
   paint::fillShaded(cr, fill, w * 0.035);
 }
 
-void inkLine(cairo_t* cr, Rgb colour, double width) {
-  paint::setColor(cr, colour);
-  cairo_set_line_width(cr, width);
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-  cairo_stroke(cr);
-}
-
 // Retry: a round green button with a circling arrow.
 void paintRetry(cairo_t* cr, double w, double h) {
   roundButton(cr, w, h, paint::kLeaf);
@@ -34,9 +26,9 @@ void paintRetry(cairo_t* cr, double w, double h) {
   cairo_new_path(cr);
   cairo_arc(cr, cx, cy, r, -kPi * 0.35, kPi * 1.35);
   cairo_path_t* arc = cairo_copy_path(cr);
-  inkLine(cr, paint::kInk, w * 0.11);
+  paint::strokeRound(cr, paint::kInk, w * 0.11);
   cairo_append_path(cr, arc);
-  inkLine(cr, paint::kWhite, w * 0.07);
+  paint::strokeRound(cr, paint::kWhite, w * 0.07);
   cairo_path_destroy(arc);
   // The arrow head at the arc's start.
   const double a = -kPi * 0.35, ax = cx + r * std::cos(a), ay = cy + r * std::sin(a);

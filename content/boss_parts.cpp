@@ -4,14 +4,6 @@
 
 namespace bp::boss_parts {
 
-void inkStroke(cairo_t* cr, double width) {
-  paint::setColor(cr, paint::kInk);
-  cairo_set_line_width(cr, width);
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-  cairo_stroke(cr);
-}
-
 void horns(cairo_t* cr) {
   for (double side : {-1.0, 1.0}) {
     cairo_move_to(cr, kCx + side * 0.55, kCy - 0.75);

@@ -12,8 +12,6 @@ constexpr paint::Rgb kPlum{0.56, 0.36, 0.78};
 constexpr paint::Rgb kGold{1.0, 0.80, 0.25};
 constexpr double kLine = 0.05;
 
-// Strokes the current path in ink with round ends and joins; clears it.
-void inkStroke(cairo_t* cr, double width);
 // The two little horns behind the head.
 void horns(cairo_t* cr);
 // The round plum body with its lighter belly patch.

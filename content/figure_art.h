@@ -98,7 +98,6 @@ void paintExtra(cairo_t* cr, const Look& l, bool front);
 // Shared drawing helpers.
 Rgb inkOf(Rgb fill);                                         // the soft outline colour of a fill
 void outlined(cairo_t* cr, Rgb fill, double width = kLine);  // fill + outline the current path
-void strokeInk(cairo_t* cr, double width);  // round-capped face ink stroke of the current path
 void fillInk(cairo_t* cr);
 void fill(cairo_t* cr, Rgb c, double alpha = 1);
 void circlePath(cairo_t* cr, double x, double y, double r);

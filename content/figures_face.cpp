@@ -69,7 +69,7 @@ void brow(cairo_t* cr, double x, int s, double y, double innerUp) {
   cairo_move_to(cr, outer, y + innerUp * 0.5);
   cairo_curve_to(cr, outer - s * 0.04, y - 0.012, inner + s * 0.04, y - innerUp * 0.5 - 0.012,
                  inner, y - innerUp * 0.5);
-  strokeInk(cr, kStroke * 0.9);
+  paint::inkStroke(cr, kStroke * 0.9);
 }
 
 // A mouth opening: the current path filled dark, with a tongue at its bottom and, when
@@ -90,7 +90,7 @@ void openMouth(cairo_t* cr, double tongueY, double tongueRx, double teethBottom 
   cairo_new_path(cr);
   cairo_append_path(cr, path);
   cairo_path_destroy(path);
-  strokeInk(cr, kRim);
+  paint::inkStroke(cr, kRim);
 }
 
 // A D-shaped open mouth: straight-ish top from x0 to x1 at y, round bottom down to bottom.
@@ -128,13 +128,13 @@ void eyes(cairo_t* cr, int k, double x, int s) {
     case 2:
       cairo_move_to(cr, x - 0.065, y + 0.025);
       cairo_curve_to(cr, x - 0.035, y - 0.055, x + 0.035, y - 0.055, x + 0.065, y + 0.025);
-      strokeInk(cr, kStroke * 1.1);
+      paint::inkStroke(cr, kStroke * 1.1);
       break;
     case 3:
       circlePath(cr, x, y, 0.078);
       paint::setColor(cr, paint::kWhite);
       cairo_fill_preserve(cr);
-      strokeInk(cr, kRim);
+      paint::inkStroke(cr, kRim);
       circlePath(cr, x, y + 0.005, 0.034);
       fillInk(cr);
       circlePath(cr, x - 0.01, y - 0.007, 0.011);
@@ -145,7 +145,7 @@ void eyes(cairo_t* cr, int k, double x, int s) {
       circlePath(cr, x, y, 0.072);
       paint::setColor(cr, paint::kWhite);
       cairo_fill_preserve(cr);
-      strokeInk(cr, kRim);
+      paint::inkStroke(cr, kRim);
       ellipse(cr, x - s * 0.008, y - 0.024, 0.042, 0.046);
       fillInk(cr);
       circlePath(cr, x - s * 0.008 - 0.014, y - 0.04, 0.013);
@@ -209,7 +209,7 @@ void eyes(cairo_t* cr, int k, double x, int s) {
     case 8:
       cairo_move_to(cr, x - 0.065, y - 0.005);
       cairo_curve_to(cr, x - 0.035, y + 0.05, x + 0.035, y + 0.05, x + 0.065, y - 0.005);
-      strokeInk(cr, kStroke);
+      paint::inkStroke(cr, kStroke);
       break;
     default:
       break;
@@ -239,7 +239,7 @@ void paintMouth(cairo_t* cr, int k) {
     case 0:
       cairo_move_to(cr, kCx - 0.045, y - 0.005);
       cairo_curve_to(cr, kCx - 0.02, y + 0.018, kCx + 0.02, y + 0.018, kCx + 0.045, y - 0.005);
-      strokeInk(cr, kStroke * 0.9);
+      paint::inkStroke(cr, kStroke * 0.9);
       break;
     case 1:
       cairo_move_to(cr, kCx - 0.085, y + 0.01);
@@ -248,7 +248,7 @@ void paintMouth(cairo_t* cr, int k) {
         double dy = i % 2 ? 0.028 : -0.028;
         cairo_curve_to(cr, x0 + 0.014, y + dy, x0 + 0.028, y + dy, x0 + 0.0425, y + 0.01 - 0.0);
       }
-      strokeInk(cr, kStroke * 0.9);
+      paint::inkStroke(cr, kStroke * 0.9);
       break;
     case 2:
       dPath(cr, 0.15, y - 0.04, y + 0.07);
@@ -265,7 +265,7 @@ void paintMouth(cairo_t* cr, int k) {
     case 5:
       cairo_move_to(cr, kCx - 0.09, y - 0.02);
       cairo_curve_to(cr, kCx - 0.05, y + 0.045, kCx + 0.05, y + 0.045, kCx + 0.09, y - 0.02);
-      strokeInk(cr, kStroke);
+      paint::inkStroke(cr, kStroke);
       break;
     case 6:
       dPath(cr, 0.068, y - 0.02, y + 0.06);
@@ -286,10 +286,10 @@ void paintMouth(cairo_t* cr, int k) {
     case 9:
       cairo_move_to(cr, kCx - 0.075, y + 0.01);
       cairo_curve_to(cr, kCx - 0.02, y + 0.03, kCx + 0.04, y + 0.02, kCx + 0.08, y - 0.03);
-      strokeInk(cr, kStroke);
+      paint::inkStroke(cr, kStroke);
       cairo_move_to(cr, kCx + 0.065, y - 0.045);
       cairo_line_to(cr, kCx + 0.095, y - 0.015);
-      strokeInk(cr, kStroke * 0.7);
+      paint::inkStroke(cr, kStroke * 0.7);
       break;
     case 10:  // a square, shouting mouth with its top teeth showing
       cairo_move_to(cr, kCx - 0.1, y - 0.05);
@@ -313,12 +313,12 @@ void paintMouth(cairo_t* cr, int k) {
         cairo_move_to(cr, kCx + i * 0.05, y - 0.04);
         cairo_line_to(cr, kCx + i * 0.05, y + 0.045);
       }
-      strokeInk(cr, 0.012);
+      paint::inkStroke(cr, 0.012);
       cairo_restore(cr);
       cairo_new_path(cr);
       cairo_append_path(cr, path);
       cairo_path_destroy(path);
-      strokeInk(cr, kRim);
+      paint::inkStroke(cr, kRim);
       break;
     }
     default:

@@ -111,14 +111,6 @@ void outlined(cairo_t* cr, Rgb fillColor, double width) {
   paint::fillOutlined(cr, fillColor, width);
 }
 
-void strokeInk(cairo_t* cr, double width) {
-  paint::setColor(cr, paint::kInk);
-  cairo_set_line_width(cr, width);
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-  cairo_stroke(cr);
-}
-
 void fillInk(cairo_t* cr) {
   fill(cr, paint::kInk);
 }
@@ -354,7 +346,7 @@ void paintHeadgear(cairo_t* cr, const Look& l, Headgear h, bool front) {
           Pt a = onBody(s * 10, 0.3), c = onBody(s * 16, 0.62), b = onBody(s * 32, 0.66);
           cairo_move_to(cr, a.x, a.y);
           cairo_curve_to(cr, c.x, c.y, c.x, c.y, b.x, b.y);
-          strokeInk(cr, 0.03);
+          paint::inkStroke(cr, 0.03);
           circlePath(cr, b.x, b.y, 0.065);
           outlined(cr, acc);
         }

@@ -26,14 +26,6 @@ void fillFlat(cairo_t* cr, Rgb c, double alpha = 1) {
   cairo_fill(cr);
 }
 
-void stroke(cairo_t* cr, double width, Rgb c, double alpha = 1) {
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-  cairo_set_line_width(cr, width);
-  paint::setColor(cr, c, alpha);
-  cairo_stroke(cr);
-}
-
 // Draws `paint` into the box (x, y, w, h) of the current picture.
 template <class F>
 void inBox(cairo_t* cr, double x, double y, double w, double h, F paint) {
@@ -94,13 +86,13 @@ void bubble(cairo_t* cr, double cx, double cy, double r) {
   cairo_arc(cr, cx, cy, r, 0, 2 * kPi);
   paint::setColor(cr, paint::lighter(paint::kSky, 0.35), 0.5);
   cairo_fill_preserve(cr);
-  stroke(cr, r * 0.12, paint::darker(paint::kSky, 0.1), 0.8);
+  paint::strokeRound(cr, paint::darker(paint::kSky, 0.1), r * 0.12, 0.8);
   cairo_new_path(cr);
   cairo_arc(cr, cx, cy, r * 0.68, -2.6, -1.6);
-  stroke(cr, r * 0.16, paint::kWhite, 0.95);
+  paint::strokeRound(cr, paint::kWhite, r * 0.16, 0.95);
   cairo_new_path(cr);
   cairo_arc(cr, cx + r * 0.3, cy + r * 0.3, r * 0.5, 0.1, 1.2);
-  stroke(cr, r * 0.1, paint::kPink, 0.8);
+  paint::strokeRound(cr, paint::kPink, r * 0.1, 0.8);
 }
 
 void jar(cairo_t* cr, double w, double h) {
@@ -108,10 +100,10 @@ void jar(cairo_t* cr, double w, double h) {
   cairo_new_path(cr);
   cairo_move_to(cr, w * 0.55, h * 0.35);
   cairo_line_to(cr, w * 0.66, h * 0.12);
-  stroke(cr, w * 0.05, paint::kBerry);
+  paint::strokeRound(cr, paint::kBerry, w * 0.05);
   cairo_new_path(cr);
   cairo_arc(cr, w * 0.7, h * 0.09, w * 0.11, 0, 2 * kPi);
-  stroke(cr, w * 0.05, paint::kBerry);
+  paint::strokeRound(cr, paint::kBerry, w * 0.05);
   paint::panel(cr, w * 0.3, h * 0.28, w * 0.4, h * 0.12, w * 0.05, paint::kPink);
   paint::panel(cr, w * 0.12, h * 0.38, w * 0.76, h * 0.58, w * 0.2, kGlass);
   cairo_rectangle(cr, w * 0.18, h * 0.62, w * 0.64, h * 0.28);
@@ -119,7 +111,7 @@ void jar(cairo_t* cr, double w, double h) {
   cairo_new_path(cr);
   cairo_move_to(cr, w * 0.25, h * 0.5);
   cairo_line_to(cr, w * 0.25, h * 0.78);
-  stroke(cr, w * 0.05, paint::kWhite, 0.8);
+  paint::strokeRound(cr, paint::kWhite, w * 0.05, 0.8);
 }
 
 // ---- Treasure 2: the fairy lantern -------------------------------------------------------
@@ -127,7 +119,7 @@ void jar(cairo_t* cr, double w, double h) {
 void lantern(cairo_t* cr, double w, double h) {
   cairo_new_path(cr);
   cairo_arc(cr, w / 2, h * 0.1, w * 0.12, kPi, 2 * kPi);
-  stroke(cr, w * 0.05, paint::kInk);
+  paint::strokeRound(cr, paint::kInk, w * 0.05);
   paint::panel(cr, w * 0.25, h * 0.12, w * 0.5, h * 0.1, w * 0.04, kGold);
   radialGlow(cr, w / 2, h * 0.55, w * 0.5, paint::kSun, 0.7);
   paint::panel(cr, w * 0.16, h * 0.22, w * 0.68, h * 0.62, w * 0.22,
@@ -137,7 +129,7 @@ void lantern(cairo_t* cr, double w, double h) {
     cairo_new_path(cr);
     cairo_move_to(cr, w * x, h * 0.24);
     cairo_line_to(cr, w * x, h * 0.82);
-    stroke(cr, w * 0.03, kGold, 0.8);
+    paint::strokeRound(cr, kGold, w * 0.03, 0.8);
   }
   twinkle(cr, w / 2, h * 0.53, w * 0.17, paint::kOrange);
   twinkle(cr, w / 2, h * 0.53, w * 0.08, paint::kWhite);
@@ -165,7 +157,7 @@ void crystal(cairo_t* cr, double w, double h) {
   cairo_line_to(cr, cx, bottom);
   cairo_line_to(cr, w * 0.64, mid);
   cairo_close_path(cr);
-  stroke(cr, w * 0.025, paint::lighter(kGem, 0.55), 0.9);
+  paint::strokeRound(cr, paint::lighter(kGem, 0.55), w * 0.025, 0.9);
   cairo_new_path(cr);
   cairo_move_to(cr, cx, top);
   cairo_line_to(cr, w * 0.36, mid);
@@ -180,7 +172,7 @@ void bell(cairo_t* cr, double w, double h) {
   const double cx = w / 2;
   cairo_new_path(cr);
   cairo_arc(cr, cx, h * 0.1, w * 0.08, 0, 2 * kPi);
-  stroke(cr, w * 0.04, kGold);
+  paint::strokeRound(cr, kGold, w * 0.04);
   cairo_new_path(cr);
   cairo_move_to(cr, w * 0.12, h * 0.8);
   cairo_curve_to(cr, w * 0.24, h * 0.7, w * 0.2, h * 0.14, cx, h * 0.14);

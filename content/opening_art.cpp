@@ -260,14 +260,6 @@ void pupil(cairo_t* cr, double x, double y, double r) {
   cairo_fill(cr);
 }
 
-void inkLine(cairo_t* cr, double width) {
-  paint::setColor(cr, paint::kInk);
-  cairo_set_line_width(cr, width);
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-  cairo_stroke(cr);
-}
-
 // Smug: half-lidded eyes and a sly grin with one fang.
 void paintBossSmug(cairo_t* cr, double w, double) {
   double cx = w / 2;
@@ -284,7 +276,7 @@ void paintBossSmug(cairo_t* cr, double w, double) {
   cairo_move_to(cr, cx - 0.6, kBossMouthY - 0.05);
   cairo_curve_to(cr, cx - 0.2, kBossMouthY + 0.3, cx + 0.4, kBossMouthY + 0.2, cx + 0.7,
                  kBossMouthY - 0.2);
-  inkLine(cr, 0.09);
+  paint::inkStroke(cr, 0.09);
   cairo_move_to(cr, cx + 0.25, kBossMouthY + 0.12);
   cairo_line_to(cr, cx + 0.34, kBossMouthY + 0.36);
   cairo_line_to(cr, cx + 0.44, kBossMouthY + 0.08);
@@ -304,7 +296,7 @@ void paintBossAngry(cairo_t* cr, double w, double) {
     pupil(cr, x - s * 0.05, kBossEyeY + 0.08, 0.07);
     cairo_move_to(cr, x + s * 0.42, kBossEyeY - 0.42);
     cairo_line_to(cr, x - s * 0.3, kBossEyeY - 0.12);
-    inkLine(cr, 0.14);
+    paint::inkStroke(cr, 0.14);
   }
   double y = kBossMouthY;
   cairo_move_to(cr, cx - 0.65, y - 0.15);
@@ -336,12 +328,12 @@ void paintBossScared(cairo_t* cr, double w, double) {
     pupil(cr, x, kBossEyeY + 0.05, 0.08);
     cairo_move_to(cr, x + s * 0.38, kBossEyeY - 0.5);
     cairo_line_to(cr, x - s * 0.25, kBossEyeY - 0.72);
-    inkLine(cr, 0.1);
+    paint::inkStroke(cr, 0.1);
   }
   double y = kBossMouthY + 0.1;
   cairo_move_to(cr, cx - 0.55, y);
   for (int i = 1; i <= 6; ++i) cairo_line_to(cr, cx - 0.55 + i * 0.183, y + (i % 2 ? -0.12 : 0.0));
-  inkLine(cr, 0.08);
+  paint::inkStroke(cr, 0.08);
   cairo_move_to(cr, cx + 1.2, 0.95);
   cairo_curve_to(cr, cx + 1.45, 1.35, cx + 1.4, 1.55, cx + 1.2, 1.55);
   cairo_curve_to(cr, cx + 1.0, 1.55, cx + 0.95, 1.35, cx + 1.2, 0.95);

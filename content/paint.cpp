@@ -38,6 +38,18 @@ void setColor(cairo_t* cr, Rgb c, double alpha) {
   cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha);
 }
 
+void strokeRound(cairo_t* cr, Rgb color, double width, double alpha) {
+  setColor(cr, color, alpha);
+  cairo_set_line_width(cr, width);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  cairo_stroke(cr);
+}
+
+void inkStroke(cairo_t* cr, double width) {
+  strokeRound(cr, kInk, width);
+}
+
 double outlineFor(double w, double h) {
   return 0.03 * std::min(w, h);
 }

@@ -38,6 +38,10 @@ Rgb lighter(Rgb c, double k);
 Rgb mix(Rgb a, Rgb b, double t);  // t = 0: a, t = 1: b
 void setColor(cairo_t* cr, Rgb c, double alpha = 1);
 
+// Strokes the current path with round ends and joins; clears it. inkStroke strokes in kInk.
+void strokeRound(cairo_t* cr, Rgb color, double width, double alpha = 1);
+void inkStroke(cairo_t* cr, double width);
+
 // The house outline width for a picture or part of w × h: 3 % of its smaller side.
 double outlineFor(double w, double h);
 

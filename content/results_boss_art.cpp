@@ -14,6 +14,7 @@ namespace {
 using paint::Rgb;
 constexpr double kPi = 3.14159265358979;
 using namespace boss_parts;
+using paint::inkStroke;
 constexpr Rgb kPlaster{0.98, 0.82, 0.66};
 constexpr Rgb kMouthDark{0.45, 0.12, 0.22};
 
