@@ -82,8 +82,8 @@ ObjectDesc button(Content& c, const char* name, const char* pic, PaintFn paint) 
   const Vec2 size{3.9f, 1.3f};
   ObjectDesc d = spriteObject(name, {-3.3f, 8.75f, 0}, c.pictures.add(pic, size, std::move(paint)),
                               -1);  // sge1 shows the one that answers
-  d.collider = box(size);
-  d.collider.trigger = true;  // only answers taps; the figure flies through
+  // Only answers taps; the figure flies through.
+  d.collider = tapBox(size);
   return d;
 }
 
