@@ -12,11 +12,18 @@ constexpr int kMaxPageTurns = 12;
 }  // namespace
 
 void Bot::playBook(const bot::View& v) {
+  bot::Seen next = v.find("bt2");
   if (bot::Seen replant = v.find("bt4")) {
-    pointer_.tap(replant.pos());
+    // Paid for, the battle goes on at once: keep enough to take a few hits in it.
+    if (v.score() >= v.bookPrice() + config_.comfortScore || !adsLookAvailable(v)) {
+      pointer_.tap(replant.pos());
+      return;
+    }
+    // Not enough to spare: the menu's ad button, then back here.
+    wantScore_ = v.bookPrice() + config_.comfortScore;
+    pointer_.back();
     return;
   }
-  bot::Seen next = v.find("bt2");
   if (bot::Seen ad = v.find("bt5")) {
     // A page the bot cannot pay for yet.
     if (fromLoss_ && adsLookAvailable(v)) {

@@ -106,6 +106,7 @@ class Bot {
   uint64_t noAdsUntil_ = 0;   // an ad did not come: do not ask again before this frame
   bool bookVisited_ = false;  // opened the book since the last battle
   int pageTurns_ = 0;
+  int wantScore_ = 0;       // saving up to this for the kept flower seen last in the book
   bool fromLoss_ = false;   // the book was opened from a lost battle
   bool panelSeen_ = false;  // the panel of this lost battle has been counted
   bool done_ = false;

@@ -1,6 +1,7 @@
 // The bot on the main menu: reads the menu as a player does (lock icons over the pages still
 // locked, the names of the pages won, the chapter's decorations, the treasures found) and
 // picks where to go next.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -27,7 +28,9 @@ int countPresent(const bot::View& v, const std::string& prefix, int n, const std
 void Bot::playMenu(const bot::View& v) {
   if (countPresent(v, "tr", kTreasures, "0") == kTreasures) done_ = true;
   bool adsOk = adsLookAvailable(v);
-  if (v.score() < config_.comfortScore && adsOk) {
+  // Broke, or saving up for a kept flower to replant.
+  int want = keptFlowers_ > 0 ? std::max(config_.comfortScore, wantScore_) : config_.comfortScore;
+  if (v.score() < want && adsOk) {
     watchAd(v, v.find("menu/b2"));
     return;
   }
@@ -35,9 +38,11 @@ void Bot::playMenu(const bot::View& v) {
     pointer_.tap(gate.pos());
     return;
   }
-  if (keptFlowers_ > 0 && !bookVisited_ && config_.onlyPage == 0 &&
-      v.score() >= config_.comfortScore + 200 && rng_.range(0.f, 1.f) < kBookVisitShare) {
+  if (keptFlowers_ > 0 && config_.onlyPage == 0 &&
+      (wantScore_ > 0 || (!bookVisited_ && v.score() >= config_.comfortScore + 200 &&
+                          rng_.range(0.f, 1.f) < kBookVisitShare))) {
     bookVisited_ = true;
+    wantScore_ = 0;
     pointer_.tap(v.find("menu/b1").pos());
     return;
   }

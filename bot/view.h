@@ -1,6 +1,7 @@
 // What the bot may look at: the objects on screen, found by the names a player knows them by,
-// with their places and draw orders, and the two numbers the screen shows (the state of the
-// screen and the score). A Seen is a read-only handle: nothing the bot holds can change the game.
+// with their places and draw orders, and the numbers the screen shows (which screen it is, the
+// score, the price of a book page). A Seen is a read-only handle: nothing the bot holds can change
+// the game.
 #pragma once
 
 #include <string>
@@ -41,9 +42,10 @@ class View {
   // Every object with the tag that is there.
   std::vector<Seen> tagged(std::string_view tag) const;
 
-  // The screen the game shows and the score it shows.
+  // The screen the game shows, the score it shows and the price a book page shows.
   int stage() const { return g_.main.stage; }
   int score() const { return g_.main.score; }
+  int bookPrice() const { return g_.main.wp; }
 
   Vec2 toScreen(Vec2 world) const { return g_.camera.worldToScreen(world); }
   uint64_t frame() const { return g_.frameCount; }

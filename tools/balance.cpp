@@ -1,7 +1,10 @@
 // bloompot_balance: N bot battles on every battle page (and the 48-figure battle), each from
-// the same start: a store with every page open, every figure collected and 200 score. Prints
-// per page the win rate, the mean level reached, the mean score change, the mean duration and
-// the hits taken, as a Markdown table, and draws the same as a PNG chart.
+// the same start: a store with every page open, every figure collected and 200 score. Played by
+// two kinds of player: a quick one (the bot as it plays by default) and a slower one (later
+// reactions, fewer taps, rougher aim); --player R,G,A replaces them with players of reaction R
+// frames, a tap every G frames and an aim within A. Prints per player and page the win rate,
+// the mean level reached, the mean score change, the mean duration and the hits taken, as
+// Markdown tables, and draws the same as a PNG chart.
 #include <atomic>
 #include <cstdio>
 #include <string>
@@ -18,13 +21,19 @@
 namespace {
 
 using bp::balance::PageRow;
+using bp::balance::Player;
 
 constexpr int kGrand = 13;
 constexpr uint64_t kBattleCap = 120'000;  // frames; a battle still running then counts as lost
 
+struct Limits {
+  int reaction, tapGap;
+  float aim;
+};
+
 struct Args {
   int battles = 10;
-  bp::BotConfig bot;  // the player's limits: reaction, tap pace, aim
+  std::vector<Limits> players;
   uint64_t seed = 1;
   int threads = 0;
   std::string png = "docs/balance.png";
@@ -110,13 +119,11 @@ bool parse(int argc, char** argv, Args* a) {
       a->seed = std::stoull(v);
     else if (k == "--threads")
       a->threads = std::stoi(v);
-    else if (k == "--reaction")
-      a->bot.reactionFrames = std::stoi(v);
-    else if (k == "--tap-gap")
-      a->bot.tapGap = std::stoi(v);
-    else if (k == "--aim")
-      a->bot.aimError = std::stof(v);
-    else if (k == "--png")
+    else if (k == "--player") {
+      Limits l;
+      if (sscanf(v.c_str(), "%d,%d,%f", &l.reaction, &l.tapGap, &l.aim) != 3) return false;
+      a->players.push_back(l);
+    } else if (k == "--png")
       a->png = v;
     else
       return false;
@@ -132,17 +139,22 @@ int main(int argc, char** argv) {
     if (!parse(argc, argv, &args)) {
       fprintf(stderr,
               "usage: bloompot_balance [--battles N] [--seed N] [--threads N] [--png FILE]\n"
-              "                        [--reaction FRAMES] [--tap-gap FRAMES] [--aim UNITS]\n");
+              "                        [--player REACTION,TAPGAP,AIM]...\n");
       return 2;
     }
   } catch (...) {
     fprintf(stderr, "bloompot_balance: bad number\n");
     return 2;
   }
+  if (args.players.empty()) {
+    bp::BotConfig quick;
+    args.players = {{quick.reactionFrames, quick.tapGap, quick.aimError}, {12, 10, 0.4f}};
+  }
   const std::vector<float> speeds = {13,   11,   8.2f, 7.2f, 6.6f, 5.6f,
                                      5.1f, 4.6f, 4.3f, 4.2f, 4,    3.6f};
-  const int pages = kGrand;
-  std::vector<Outcome> outcomes(static_cast<size_t>(pages * args.battles));
+  const int pages = kGrand, perPlayer = pages * args.battles;
+  const int players = static_cast<int>(args.players.size());
+  std::vector<Outcome> outcomes(static_cast<size_t>(players * perPlayer));
   std::atomic<int> nextJob{0};
   int threads = args.threads > 0
                     ? args.threads
@@ -151,47 +163,61 @@ int main(int argc, char** argv) {
   for (int t = 0; t < threads; ++t)
     pool.emplace_back([&] {
       for (int j; (j = nextJob++) < static_cast<int>(outcomes.size());) {
-        int page = j / args.battles + 1, n = j % args.battles;
-        outcomes[j] = playOne(page, args.seed * 100'003 + page * 1'009 + n, args.bot);
+        int who = j / perPlayer, page = j % perPlayer / args.battles + 1, n = j % args.battles;
+        bp::BotConfig config;
+        config.reactionFrames = args.players[who].reaction;
+        config.tapGap = args.players[who].tapGap;
+        config.aimError = args.players[who].aim;
+        // The same battles for every player: the seed depends on the page and the number only.
+        outcomes[j] = playOne(page, args.seed * 100'003 + page * 1'009 + n, config);
       }
     });
   for (std::thread& t : pool) t.join();
 
-  std::vector<PageRow> rows;
-  printf(
-      "| page | figures | ball speed | battles | win rate | mean level | mean score change | "
-      "mean duration | hits per battle |\n");
-  printf("|---|---|---|---|---|---|---|---|---|\n");
-  for (int p = 1; p <= pages; ++p) {
-    PageRow r;
-    r.page = p;
-    r.figures = p == kGrand ? 48 : 2 * p;
-    r.speed = p == kGrand ? 2.f : speeds[p - 1];
-    for (int n = 0; n < args.battles; ++n) {
-      const Outcome& o = outcomes[(p - 1) * args.battles + n];
-      ++r.battles;
-      r.wins += o.won;
-      r.meanLevel += o.level;
-      r.meanScoreChange += o.scoreChange;
-      r.meanSeconds += o.frames / 60.0;
-      r.meanHits += o.hits;
+  std::vector<Player> report;
+  for (int who = 0; who < players; ++who) {
+    const Limits& l = args.players[who];
+    char name[128];
+    snprintf(name, sizeof name, "%s: reaction %d frames, a tap every %d frames, aim within %.2f",
+             who == 0   ? "quick player"
+             : who == 1 ? "slower player"
+                        : "player",
+             l.reaction, l.tapGap, l.aim);
+    Player pl{name, {}};
+    printf("%s%s\n\n", who ? "\n" : "", name);
+    printf(
+        "| page | figures | ball speed | battles | win rate | mean level | mean score change | "
+        "mean duration | hits per battle |\n");
+    printf("|---|---|---|---|---|---|---|---|---|\n");
+    for (int p = 1; p <= pages; ++p) {
+      PageRow r;
+      r.page = p;
+      r.figures = p == kGrand ? 48 : 2 * p;
+      r.speed = p == kGrand ? 2.f : speeds[p - 1];
+      for (int n = 0; n < args.battles; ++n) {
+        const Outcome& o = outcomes[who * perPlayer + (p - 1) * args.battles + n];
+        ++r.battles;
+        r.wins += o.won;
+        r.meanLevel += o.level;
+        r.meanScoreChange += o.scoreChange;
+        r.meanSeconds += o.frames / 60.0;
+        r.meanHits += o.hits;
+      }
+      r.meanLevel /= r.battles;
+      r.meanScoreChange /= r.battles;
+      r.meanSeconds /= r.battles;
+      r.meanHits /= r.battles;
+      pl.rows.push_back(r);
+      printf("| %s | %d | %.1f | %d | %.0f %% | %.1f | %+.0f | %.0f s | %.2f |\n",
+             p == kGrand ? "48-figure" : std::to_string(p).c_str(), r.figures, r.speed, r.battles,
+             100 * r.winRate(), r.meanLevel, r.meanScoreChange, r.meanSeconds, r.meanHits);
     }
-    r.meanLevel /= r.battles;
-    r.meanScoreChange /= r.battles;
-    r.meanSeconds /= r.battles;
-    r.meanHits /= r.battles;
-    rows.push_back(r);
-    printf("| %s | %d | %.1f | %d | %.0f %% | %.1f | %+.0f | %.0f s | %.2f |\n",
-           p == kGrand ? "48-figure" : std::to_string(p).c_str(), r.figures, r.speed, r.battles,
-           100 * r.winRate(), r.meanLevel, r.meanScoreChange, r.meanSeconds, r.meanHits);
+    report.push_back(pl);
   }
-  char limits[128];
-  snprintf(limits, sizeof limits, "reaction %d frames, a tap every %d frames, aim within %.2f",
-           args.bot.reactionFrames, args.bot.tapGap, args.bot.aimError);
-  printf("\nThe bot: %s; seed %llu.\n", limits, static_cast<unsigned long long>(args.seed));
-  std::string title =
-      "Bot battles per page: " + std::to_string(args.battles) + " each from 200 score; " + limits;
-  if (!bp::balance::drawChart(rows, title, args.png)) {
+  std::string title = "Bloompot balance: " + std::to_string(args.battles) +
+                      " bot battles per page and player, each from 200 score (seed " +
+                      std::to_string(args.seed) + ")";
+  if (!bp::balance::drawChart(report, title, args.png)) {
     fprintf(stderr, "bloompot_balance: cannot write %s\n", args.png.c_str());
     return 1;
   }

@@ -6,7 +6,7 @@
 
 namespace bp::balance {
 
-// What the bot's battles on one page came to.
+// What one player's battles on one page came to.
 struct PageRow {
   int page = 0;  // 1 … 12; 13 is the 48-figure battle
   int figures = 0;
@@ -20,7 +20,14 @@ struct PageRow {
   double winRate() const { return battles ? static_cast<double>(wins) / battles : 0; }
 };
 
-// Draws the rows as a PNG chart; false when the file cannot be written.
-bool drawChart(const std::vector<PageRow>& rows, const std::string& title, const std::string& path);
+// One kind of player and its rows, page by page.
+struct Player {
+  std::string name;
+  std::vector<PageRow> rows;
+};
+
+// Draws the players' rows side by side as a PNG chart; false when it cannot be written.
+bool drawChart(const std::vector<Player>& players, const std::string& title,
+               const std::string& path);
 
 }  // namespace bp::balance

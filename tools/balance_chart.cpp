@@ -1,9 +1,11 @@
-// The balance chart: win rate per page on top, the mean level reached below (with the level a
-// win needs), each bar labelled with its number and the mean battle time.
+// The balance chart: four panels (win rate, mean level reached, mean score change, mean battle
+// time), each with one bar per page and player, side by side, in the players' colours.
 #include <cairo.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <functional>
 #include <string>
 
 #include "tools/balance.h"
@@ -12,9 +14,13 @@ namespace bp::balance {
 
 namespace {
 
-constexpr int kW = 1400, kH = 900;
-constexpr double kLeft = 90, kRight = 40, kTop = 80;
-constexpr double kPanelH = 320, kGap = 110;
+constexpr int kW = 1600, kH = 1040;
+constexpr double kMargin = 70, kTitleH = 110, kPanelGap = 90, kLabelsH = 40;
+
+struct Rgb {
+  double r, g, b;
+};
+constexpr Rgb kColours[] = {{0.30, 0.66, 0.36}, {0.93, 0.52, 0.26}, {0.35, 0.52, 0.86}};
 
 void text(cairo_t* cr, const std::string& s, double x, double y, double size, bool bold = false,
           double align = 0.5) {
@@ -27,96 +33,116 @@ void text(cairo_t* cr, const std::string& s, double x, double y, double size, bo
   cairo_show_text(cr, s.c_str());
 }
 
-// One panel of bars: values in [0, top], gridlines every `step`, labels above the bars.
-void panel(cairo_t* cr, double y0, const std::vector<PageRow>& rows, double top, double step,
-           const std::string& axis, double (*value)(const PageRow&),
-           std::string (*label)(const PageRow&), double r, double g, double b) {
-  const double plotW = kW - kLeft - kRight;
-  const double slot = plotW / rows.size();
+struct Panel {
+  std::string title;
+  double lo, hi, step;
+  std::function<double(const PageRow&)> value;
+  bool labels;        // the value above each bar
+  double mark = NAN;  // a dashed line at this value
+  std::string markText;
+};
+
+void drawPanel(cairo_t* cr, double x0, double y0, double w, double h,
+               const std::vector<Player>& players, const Panel& p) {
+  cairo_set_source_rgb(cr, 0.12, 0.12, 0.12);
+  text(cr, p.title, x0 + w / 2, y0 - 14, 17, true);
+  auto yOf = [&](double v) {
+    return y0 + h - (std::clamp(v, p.lo, p.hi) - p.lo) / (p.hi - p.lo) * h;
+  };
   cairo_set_line_width(cr, 1);
-  for (double v = 0; v <= top + 1e-9; v += step) {
-    double y = y0 + kPanelH - v / top * kPanelH;
-    cairo_set_source_rgb(cr, 0.85, 0.85, 0.85);
-    cairo_move_to(cr, kLeft, y);
-    cairo_line_to(cr, kW - kRight, y);
+  for (double v = p.lo; v <= p.hi + 1e-9; v += p.step) {
+    cairo_set_source_rgb(cr, v == 0 ? 0.45 : 0.86, v == 0 ? 0.45 : 0.86, v == 0 ? 0.45 : 0.86);
+    cairo_move_to(cr, x0, yOf(v));
+    cairo_line_to(cr, x0 + w, yOf(v));
     cairo_stroke(cr);
     cairo_set_source_rgb(cr, 0.3, 0.3, 0.3);
     char buf[32];
     snprintf(buf, sizeof buf, "%g", v);
-    text(cr, buf, kLeft - 10, y + 5, 14, false, 1);
+    text(cr, buf, x0 - 8, yOf(v) + 4, 12, false, 1);
   }
-  cairo_save(cr);
-  cairo_translate(cr, 28, y0 + kPanelH / 2);
-  cairo_rotate(cr, -1.5707963);
-  cairo_set_source_rgb(cr, 0.2, 0.2, 0.2);
-  text(cr, axis, 0, 0, 16, true);
-  cairo_restore(cr);
-  for (size_t i = 0; i < rows.size(); ++i) {
-    double v = std::clamp(value(rows[i]), 0.0, top);
-    double x = kLeft + slot * i + slot * 0.18, w = slot * 0.64;
-    double h = v / top * kPanelH;
-    cairo_rectangle(cr, x, y0 + kPanelH - h, w, h);
-    cairo_set_source_rgb(cr, r, g, b);
-    cairo_fill_preserve(cr);
-    cairo_set_source_rgb(cr, r * 0.6, g * 0.6, b * 0.6);
-    cairo_stroke(cr);
+  size_t pages = players.empty() ? 0 : players[0].rows.size();
+  double slot = w / std::max<size_t>(pages, 1);
+  double barW = slot * 0.78 / std::max<size_t>(players.size(), 1);
+  for (size_t i = 0; i < pages; ++i) {
+    double gx = x0 + slot * i + slot * 0.11;
+    for (size_t k = 0; k < players.size(); ++k) {
+      if (i >= players[k].rows.size()) continue;
+      double v = p.value(players[k].rows[i]);
+      double x = gx + barW * k, top = yOf(std::max(v, 0.0)), bottom = yOf(std::min(v, 0.0));
+      const Rgb& c = kColours[k % 3];
+      cairo_rectangle(cr, x + 1, top, barW - 2, std::max(bottom - top, 1.0));
+      cairo_set_source_rgb(cr, c.r, c.g, c.b);
+      cairo_fill(cr);
+      if (p.labels) {
+        char buf[32];
+        snprintf(buf, sizeof buf, "%.0f", v);
+        cairo_set_source_rgb(cr, 0.2, 0.2, 0.2);
+        text(cr, buf, x + barW / 2, top - 4, 10, true);
+      }
+    }
+    const PageRow& r = players[0].rows[i];
     cairo_set_source_rgb(cr, 0.15, 0.15, 0.15);
-    text(cr, label(rows[i]), x + w / 2, y0 + kPanelH - h - 8, 14, true);
-    std::string name = rows[i].page == 13 ? "48 fig." : "page " + std::to_string(rows[i].page);
-    text(cr, name, x + w / 2, y0 + kPanelH + 20, 14, true);
-    char sub[48];
-    snprintf(sub, sizeof sub, "%d fig, v %.1f", rows[i].figures, rows[i].speed);
-    cairo_set_source_rgb(cr, 0.4, 0.4, 0.4);
-    text(cr, rows[i].page == 13 ? "v 2.0" : sub, x + w / 2, y0 + kPanelH + 38, 11);
+    text(cr, r.page == 13 ? "48" : std::to_string(r.page), x0 + slot * (i + 0.5), y0 + h + 17, 13,
+         true);
+  }
+  if (!std::isnan(p.mark)) {
+    const double dash[] = {7, 5};
+    cairo_set_dash(cr, dash, 2, 0);
+    cairo_set_line_width(cr, 2);
+    cairo_set_source_rgb(cr, 0.8, 0.1, 0.2);
+    cairo_move_to(cr, x0, yOf(p.mark));
+    cairo_line_to(cr, x0 + w, yOf(p.mark));
+    cairo_stroke(cr);
+    cairo_set_dash(cr, nullptr, 0, 0);
+    text(cr, p.markText, x0 + 4, yOf(p.mark) - 5, 12, true, 0);
   }
 }
 
 }  // namespace
 
-bool drawChart(const std::vector<PageRow>& rows, const std::string& title,
+bool drawChart(const std::vector<Player>& players, const std::string& title,
                const std::string& path) {
   cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kW, kH);
   cairo_t* cr = cairo_create(s);
   cairo_set_source_rgb(cr, 1, 1, 1);
   cairo_paint(cr);
   cairo_set_source_rgb(cr, 0.1, 0.1, 0.1);
-  text(cr, title, kW / 2.0, 40, 22, true);
+  text(cr, title, kW / 2.0, 36, 22, true);
+  // The legend: one swatch per player.
+  double lx = kMargin;
+  for (size_t k = 0; k < players.size(); ++k) {
+    const Rgb& c = kColours[k % 3];
+    cairo_rectangle(cr, lx, 56, 18, 18);
+    cairo_set_source_rgb(cr, c.r, c.g, c.b);
+    cairo_fill(cr);
+    cairo_set_source_rgb(cr, 0.2, 0.2, 0.2);
+    text(cr, players[k].name, lx + 26, 71, 14, false, 0);
+    lx += 760;
+  }
+  double maxSeconds = 60;
+  for (const Player& p : players)
+    for (const PageRow& r : p.rows) maxSeconds = std::max(maxSeconds, r.meanSeconds);
+  double maxMinutes = std::ceil(maxSeconds / 60);
 
-  panel(
-      cr, kTop, rows, 100, 20, "win rate (%)", [](const PageRow& r) { return 100 * r.winRate(); },
-      [](const PageRow& r) {
-        char b[32];
-        snprintf(b, sizeof b, "%.0f%%", 100 * r.winRate());
-        return std::string(b);
-      },
-      0.36, 0.72, 0.36);
-
-  double maxLevel = 30;
-  for (const PageRow& r : rows) maxLevel = std::max(maxLevel, r.meanLevel + 2);
-  double y1 = kTop + kPanelH + kGap;
-  panel(
-      cr, y1, rows, maxLevel, 5, "mean level reached", [](const PageRow& r) { return r.meanLevel; },
-      [](const PageRow& r) {
-        char b[48];
-        snprintf(b, sizeof b, "%.1f · %.1f min", r.meanLevel, r.meanSeconds / 60);
-        return std::string(b);
-      },
-      0.93, 0.55, 0.30);
-  // The level every win needs: the flower is full-grown after 25 levels.
-  double y = y1 + kPanelH - 25 / maxLevel * kPanelH;
-  const double dash[] = {8, 6};
-  cairo_set_dash(cr, dash, 2, 0);
-  cairo_set_line_width(cr, 2);
-  cairo_set_source_rgb(cr, 0.8, 0.1, 0.2);
-  cairo_move_to(cr, kLeft, y);
-  cairo_line_to(cr, kW - kRight, y);
-  cairo_stroke(cr);
-  cairo_set_dash(cr, nullptr, 0, 0);
-  text(cr, "a win: 25 levels", kW - kRight - 4, y - 6, 13, true, 1);
+  const Panel panels[4] = {
+      {"win rate (%)", 0, 100, 20, [](const PageRow& r) { return 100 * r.winRate(); }, true, NAN,
+       ""},
+      {"mean level reached", 0, 30, 5, [](const PageRow& r) { return r.meanLevel; }, false, 25,
+       "a win: 25 levels"},
+      {"mean score change", -200, 150, 50, [](const PageRow& r) { return r.meanScoreChange; },
+       false, 0, "no change"},
+      {"mean battle time (minutes of play)", 0, maxMinutes, 1,
+       [](const PageRow& r) { return r.meanSeconds / 60; }, false, NAN, ""},
+  };
+  double pw = (kW - 2 * kMargin - kPanelGap) / 2;
+  double ph = (kH - kTitleH - kPanelGap - 2 * kLabelsH) / 2;
+  for (int i = 0; i < 4; ++i) {
+    double x = kMargin + (i % 2) * (pw + kPanelGap);
+    double y = kTitleH + (i / 2) * (ph + kPanelGap + kLabelsH);
+    drawPanel(cr, x, y, pw, ph, players, panels[i]);
+  }
   cairo_set_source_rgb(cr, 0.35, 0.35, 0.35);
-  text(cr, "labels: mean level · mean battle time (minutes of play at 60 frames a second)",
-       kW / 2.0, kH - 14, 13);
-
+  text(cr, "battle page (1 … 12: 2 … 24 figures; 48: the 48-figure battle)", kW / 2.0, kH - 10, 13);
   cairo_destroy(cr);
   bool ok = cairo_surface_write_to_png(s, path.c_str()) == CAIRO_STATUS_SUCCESS;
   cairo_surface_destroy(s);

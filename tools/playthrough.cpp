@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "app/runner.h"
 #include "bot/bot.h"
@@ -17,12 +18,18 @@ struct Args {
   std::string dump;
   uint64_t seed = 1;
   uint64_t maxFrames = 40'000'000;
-  uint64_t stuckFrames = 200'000;  // a screen that lasts longer than this is stuck
+  uint64_t stuckFrames = 200'000;  // a screen on which nothing moves this long is stuck
+  bp::BotConfig bot;
+  bool trace = false;  // one line per screen change on stderr
 };
 
 bool parse(int argc, char** argv, Args* a) {
   for (int i = 1; i < argc; ++i) {
     std::string k = argv[i];
+    if (k == "--trace") {
+      a->trace = true;
+      continue;
+    }
     if (i + 1 >= argc) return false;
     std::string v = argv[++i];
     if (k == "--store")
@@ -33,7 +40,11 @@ bool parse(int argc, char** argv, Args* a) {
       a->seed = std::stoull(v);
     else if (k == "--max-frames")
       a->maxFrames = std::stoull(v);
-    else
+    else if (k == "--player") {
+      if (sscanf(v.c_str(), "%d,%d,%f", &a->bot.reactionFrames, &a->bot.tapGap, &a->bot.aimError) !=
+          3)
+        return false;
+    } else
       return false;
   }
   return !a->store.empty();
@@ -55,7 +66,8 @@ int main(int argc, char** argv) {
     if (!parse(argc, argv, &args)) {
       fprintf(stderr,
               "usage: bloompot_playthrough --store FILE [--seed N] [--max-frames N] "
-              "[--dump FILE]\n");
+              "[--dump FILE]\n"
+              "                            [--player REACTION,TAPGAP,AIM] [--trace]\n");
       return 2;
     }
   } catch (...) {
@@ -68,7 +80,7 @@ int main(int argc, char** argv) {
   options.seed = args.seed;
   options.settings.seed = args.seed;
   bp::Runner runner(options);
-  bp::BotConfig config;
+  bp::BotConfig config = args.bot;
   config.seed = args.seed;
   bp::Bot bot(config);
 
@@ -76,6 +88,9 @@ int main(int argc, char** argv) {
   const bp::MainC& m = runner.game().main;
   uint64_t chapter1 = 0, chapter2 = 0, lastChange = 0;
   int lastStage = m.stage, lastChapter = m.chapter;
+  // What a player would see move on: the screen, the battle panel, the score, the flower.
+  auto moving = [&m] { return std::vector<int>{m.stage, m.ops, m.score, m.levels}; };
+  std::vector<int> lastMoving = moving();
   size_t lastTreasures = m.tres.size();
   bool finished = false;
   while (runner.frames() < args.maxFrames && !runner.quitRequested()) {
@@ -89,7 +104,14 @@ int main(int argc, char** argv) {
     runner.tick(in);
     uint64_t f = runner.frames();
     if (m.stage != lastStage) {
+      if (args.trace)
+        fprintf(stderr, "frame %llu: screen %d -> %d, score %d, level %d, book %zu, wins %d\n",
+                static_cast<unsigned long long>(f), lastStage, m.stage, m.score, m.levels,
+                m.flors.size(), m.kgtg);
       lastStage = m.stage;
+    }
+    if (std::vector<int> now = moving(); now != lastMoving) {
+      lastMoving = now;
       lastChange = f;
     } else if (f - lastChange > args.stuckFrames) {
       fprintf(stderr, "playthrough: stuck on screen %d since frame %llu\n", m.stage,
@@ -115,6 +137,8 @@ int main(int argc, char** argv) {
   double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
   const bp::BotStats& st = bot.stats();
   uint64_t frames = runner.frames();
+  printf("player            reaction %d frames, a tap every %d frames, aim within %.2f\n",
+         config.reactionFrames, config.tapGap, config.aimError);
   printf("frames            %llu\n", static_cast<unsigned long long>(frames));
   printf("play time         %s (at 60 frames a second)\n", playTime(frames).c_str());
   printf("battles           %d started (retries included), %d replanted from the book\n",
