@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -133,8 +134,26 @@ class ScreenGame {
   Game& game() { return *t_.game; }
   testing::TestGame& test() { return t_; }
 
-  void frame() { t_.frames(1); }
-  void tap(Vec2 world) { t_.tap(world); }
+  // Called after every frame this game runs (a renderer drawing it, say).
+  std::function<void()> afterFrame;
+
+  void frame() { input(Input{}); }
+  // A frame in which the pointer goes down at a world point.
+  void tap(Vec2 world) {
+    Input in;
+    in.pressed = true;
+    in.screen = game().camera.worldToScreen(world);
+    input(in);
+  }
+  void back() {
+    Input in;
+    in.back = true;
+    input(in);
+  }
+  void input(const Input& in) {
+    game().frame(in);
+    if (afterFrame) afterFrame();
+  }
   // Taps the middle of a scene object; false when it is not there.
   bool tapObject(std::string_view path) {
     Obj o = scene().find(path);
@@ -197,6 +216,18 @@ class ScreenGame {
   bool toResults() {
     if (m().stage == code::kCatching && !catchAll()) return false;
     return runUntil([&] { return m().stage == code::kBossTalk && m().overs; }, 5000);
+  }
+
+  // Through the rest of the results by tapping wherever no button is, back to the menu.
+  bool throughResults() {
+    for (int n = 0; n < 20000 && m().stage != code::kMenu; ++n) {
+      const int stage = m().stage;
+      if ((stage == code::kBossTalk || stage == code::kFigureTalk) && m().overs)
+        tap({-4, -5});
+      else
+        frame();
+    }
+    return m().stage == code::kMenu;
   }
 
   bool toList() {
@@ -279,7 +310,7 @@ class ScreenGame {
     in.held = held;
     in.released = released;
     in.screen = game().camera.worldToScreen({0.5f, -1.f});  // on no button
-    game().frame(in);
+    input(in);
   }
   // The lowest-indexed figure that is neither caught nor seated.
   Obj nextToCatch() {
