@@ -119,12 +119,13 @@ int main(int argc, char** argv) {
   if (argc > 2 && std::sscanf(argv[2], "%dx%d", &w, &h) != 2) return 2;
   const auto t0 = std::chrono::steady_clock::now();
   long frames = -1;
+  double floorMb = 0;  // window: the peak before the first frame is drawn
   {
     ScreenGame game;
     if (mode == "battle")
       frames = battle(game);
     else if (mode == "window")
-      frames = window(game, w, h);
+      frames = window(game, w, h, floorMb);
   }
   const double seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
