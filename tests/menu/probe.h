@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "content/objects.h"
 #include "core/game.h"
 #include "tests/support/test_game.h"
 
@@ -67,14 +68,6 @@ inline ObjectDesc obj(std::string name, Vec3 pos = {}, int order = 3) {
   d.pos = pos;
   d.sprite = SpriteDesc{kNoPicture, order, {}};
   return d;
-}
-
-inline ColliderDesc box(Vec2 size) {
-  ColliderDesc c;
-  c.shape = Shape::Box;
-  c.size = size;
-  c.trigger = true;
-  return c;
 }
 
 // Puts a started game on the main menu as every way back to it does, without the opening.

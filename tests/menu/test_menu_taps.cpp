@@ -29,7 +29,7 @@ struct MenuTaps : ::testing::Test {
       ObjectDesc tr = probe::obj("tr", {-3.5f, -0.4f, 0});
       tr.tag = "locked";
       if (i == 6) {
-        tr.collider = probe::box({1.5f, 1.5f});
+        tr.collider = tapBox({1.5f, 1.5f});
         tr.children.push_back(probe::obj("tr62", {0, 0.5f, 0}));
       }
       c.trs[i] = makeTemplate(tr);
