@@ -223,12 +223,8 @@ void addBoss(Content& c) {
     boss.children.push_back(spriteObject(part.name, {}, picture(part.name, part.paint),
                                          part.shown ? kBossFaceOrder : -1));
   // The talk mark: a little speech burst by the boss's head.
-  Picture mark = c.pictures.add("boss_ding01", {0.9f, 0.9f}, [](cairo_t* cr, double w, double h) {
-    cairo_scale(cr, w / 0.9, h / 0.9);
-    paint::starPath(cr, 0.45, 0.45, 0.4, 0.28, 9);
-    paint::fillShaded(cr, paint::kSun, 0.03);
-    paint::text(cr, "!", 0.45, 0.47, 0.42, paint::kCoral);
-  });
+  const float markSize = static_cast<float>(kMarkSize);
+  Picture mark = c.pictures.add("boss_ding01", {markSize, markSize}, paintTalkMark);
   boss.children.push_back(spriteObject("ding01", {1.25f, 0.75f, 0}, mark, -1));
   c.buy = makeTemplate(boss);
 }

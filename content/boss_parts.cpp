@@ -24,4 +24,12 @@ void torso(cairo_t* cr) {
   cairo_fill(cr);
 }
 
+void paintTalkMark(cairo_t* cr, double w, double h) {
+  cairo_scale(cr, w / kMarkSize, h / kMarkSize);
+  const double c = kMarkSize / 2;
+  paint::starPath(cr, c, c, 0.4, 0.28, 9);
+  paint::fillShaded(cr, paint::kSun, 0.03);
+  paint::text(cr, "!", c, c + 0.02, 0.42, paint::kCoral);
+}
+
 }  // namespace bp::boss_parts

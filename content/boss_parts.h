@@ -17,4 +17,8 @@ void horns(cairo_t* cr);
 // The round plum body with its lighter belly patch.
 void torso(cairo_t* cr);
 
+// The talk mark, a little speech burst by the boss's head: a picture of kMarkSize square.
+constexpr double kMarkSize = 0.9;
+void paintTalkMark(cairo_t* cr, double w, double h);
+
 }  // namespace bp::boss_parts

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "content/boss_parts.h"
 #include "content/content.h"
 #include "content/objects.h"
 #include "content/results_pictures.h"
@@ -74,11 +75,8 @@ void addBoss(Content& c) {
     boss.children.push_back(part("mou0" + std::to_string(k),
                                  scaled([k](cairo_t* cr) { paintBossMouth(cr, k); }),
                                  k == 0 ? 9 : -1));
-  const float mark = static_cast<float>(kBossMarkSize);
-  Picture ding = p.add("results_boss_ding01", {mark, mark}, [](cairo_t* cr, double w, double h) {
-    cairo_scale(cr, w / kBossMarkSize, h / kBossMarkSize);
-    paintBossTalkMark(cr);
-  });
+  const float mark = static_cast<float>(boss_parts::kMarkSize);
+  Picture ding = p.add("results_boss_ding01", {mark, mark}, boss_parts::paintTalkMark);
   boss.children.push_back(spriteObject("ding01", {1.25f, 0.75f, 0}, ding, 0));
   c.bsy = makeTemplate(boss);
 }

@@ -170,11 +170,4 @@ void paintBossMouth(cairo_t* cr, int k) {
   }
 }
 
-void paintBossTalkMark(cairo_t* cr) {
-  const double c = kBossMarkSize / 2;
-  paint::starPath(cr, c, c, 0.4, 0.28, 9);
-  paint::fillShaded(cr, paint::kSun, 0.03);
-  paint::text(cr, "!", c, c + 0.02, 0.42, paint::kCoral);
-}
-
 }  // namespace bp::results_art

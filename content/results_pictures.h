@@ -17,8 +17,6 @@ void paintBossBody(cairo_t* cr);
 // Eyes 0 … 3: sheepish, teary, startled, resigned. Mouths 0, 1: wobbly smile, talking.
 void paintBossEyes(cairo_t* cr, int k);
 void paintBossMouth(cairo_t* cr, int k);
-constexpr double kBossMarkSize = 0.9;
-void paintBossTalkMark(cairo_t* cr);  // in a kBossMarkSize square
 
 constexpr int kCoinKinds = 6;
 constexpr double kCoinSize = 0.9;
