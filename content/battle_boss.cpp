@@ -138,10 +138,7 @@ void addBoss(Content& c) {
   auto picture = [&c](const char* name, Painter fn) {
     return c.pictures.add(std::string("boss_") + name,
                           {static_cast<float>(kW), static_cast<float>(kH)},
-                          [fn](cairo_t* cr, double w, double h) {
-                            cairo_scale(cr, w / kW, h / kH);
-                            fn(cr);
-                          });
+                          paint::inDesignBox(kW, kH, fn));
   };
   const Part parts[] = {
       // Eyes: glaring, worried, sly, smug.

@@ -75,14 +75,12 @@ ColliderDesc potCollider() {
 
 void addPot(Content& c) {
   Pictures& p = c.pictures;
-  Picture pot = p.add("pot", kPotBox, [](cairo_t* cr, double w, double h) {
-    cairo_scale(cr, w / kPotBox.x, h / kPotBox.y);
-    potShape(cr, false);
-  });
-  Picture broken = p.add("pot_cracked", kPotBox, [](cairo_t* cr, double w, double h) {
-    cairo_scale(cr, w / kPotBox.x, h / kPotBox.y);
-    potShape(cr, true);
-  });
+  Picture pot =
+      p.add("pot", kPotBox,
+            paint::inDesignBox(kPotBox.x, kPotBox.y, [](cairo_t* cr) { potShape(cr, false); }));
+  Picture broken =
+      p.add("pot_cracked", kPotBox,
+            paint::inDesignBox(kPotBox.x, kPotBox.y, [](cairo_t* cr) { potShape(cr, true); }));
 
   ObjectDesc d = spriteObject("flor", {0, -5, 0}, pot, kPotOrder);
   d.collider = potCollider();

@@ -22,35 +22,29 @@ static_assert(std::tuple_size_v<decltype(Content::images01)> == kWorn);
 static_assert(std::tuple_size_v<decltype(Content::eyes)> == kEyes);
 static_assert(std::tuple_size_v<decltype(Content::mouths)> == kMouths);
 
-// Wraps a design-box painter so it fills a picture of any size.
-template <class F>
-PaintFn inBox(F paint) {
-  return [paint](cairo_t* cr, double w, double h) {
-    cairo_save(cr);
-    cairo_scale(cr, w / kBox, h / kBox);
-    paint(cr);
-    cairo_restore(cr);
-  };
-}
-
 }  // namespace
 
 void addFigureContent(Content& c) {
   for (int id = 0; id < kFigures; ++id) {
     float size = id == 33 || id == 34 ? kBigSize : kSize;
-    c.images[id] = c.pictures.add("figure" + std::to_string(id), {size, size},
-                                  inBox([id](cairo_t* cr) { paintFigure(cr, id); }));
+    c.images[id] =
+        c.pictures.add("figure" + std::to_string(id), {size, size},
+                       paint::inDesignBox(kBox, kBox, [id](cairo_t* cr) { paintFigure(cr, id); }));
   }
   for (int k = 0; k < kWorn; ++k)
-    c.images01[k] = c.pictures.add("worn" + std::to_string(35 + k), {kSize, kSize},
-                                   inBox([k](cairo_t* cr) { paintWorn(cr, k); }));
+    c.images01[k] =
+        c.pictures.add("worn" + std::to_string(35 + k), {kSize, kSize},
+                       paint::inDesignBox(kBox, kBox, [k](cairo_t* cr) { paintWorn(cr, k); }));
   for (int k = 0; k < kEyes; ++k)
-    c.eyes[k] = c.pictures.add("eye" + std::to_string(k), {kSize, kSize},
-                               inBox([k](cairo_t* cr) { paintEyes(cr, k); }));
+    c.eyes[k] =
+        c.pictures.add("eye" + std::to_string(k), {kSize, kSize},
+                       paint::inDesignBox(kBox, kBox, [k](cairo_t* cr) { paintEyes(cr, k); }));
   for (int k = 0; k < kMouths; ++k)
-    c.mouths[k] = c.pictures.add("mou" + std::to_string(k), {kSize, kSize},
-                                 inBox([k](cairo_t* cr) { paintMouth(cr, k); }));
-  c.talkMark = c.pictures.add("ding00", {kSize, kSize}, inBox(paintTalkMark));
+    c.mouths[k] =
+        c.pictures.add("mou" + std::to_string(k), {kSize, kSize},
+                       paint::inDesignBox(kBox, kBox, [k](cairo_t* cr) { paintMouth(cr, k); }));
+  c.talkMark =
+      c.pictures.add("ding00", {kSize, kSize}, paint::inDesignBox(kBox, kBox, paintTalkMark));
 
   // The worn item's part: the code that makes one sets the picture of the figure it sits on.
   ObjectDesc mask;

@@ -50,6 +50,15 @@ void inkStroke(cairo_t* cr, double width) {
   strokeRound(cr, kInk, width);
 }
 
+void beginDesignBox(cairo_t* cr, double w, double h, double boxW, double boxH) {
+  cairo_save(cr);
+  cairo_scale(cr, w / boxW, h / boxH);
+}
+
+void endDesignBox(cairo_t* cr) {
+  cairo_restore(cr);
+}
+
 double outlineFor(double w, double h) {
   return 0.03 * std::min(w, h);
 }

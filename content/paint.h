@@ -42,6 +42,19 @@ void setColor(cairo_t* cr, Rgb c, double alpha = 1);
 void strokeRound(cairo_t* cr, Rgb color, double width, double alpha = 1);
 void inkStroke(cairo_t* cr, double width);
 
+// A painter for a drawing made in its own boxW × boxH design box: scales the picture's box to
+// it, so the drawing fills a picture of any size.
+void beginDesignBox(cairo_t* cr, double w, double h, double boxW, double boxH);
+void endDesignBox(cairo_t* cr);
+template <class F>
+auto inDesignBox(double boxW, double boxH, F paint) {
+  return [=](cairo_t* cr, double w, double h) {
+    beginDesignBox(cr, w, h, boxW, boxH);
+    paint(cr);
+    endDesignBox(cr);
+  };
+}
+
 // The house outline width for a picture or part of w × h: 3 % of its smaller side.
 double outlineFor(double w, double h);
 

@@ -59,12 +59,7 @@ void addBoss(Content& c) {
   auto part = [&](const std::string& name, PaintFn fn, int order) {
     return spriteObject(name, {}, p.add("results_boss_" + name, box, std::move(fn)), order);
   };
-  auto scaled = [](auto fn) {
-    return [fn](cairo_t* cr, double w, double h) {
-      cairo_scale(cr, w / kBossW, h / kBossH);
-      fn(cr);
-    };
-  };
+  auto scaled = [](auto fn) { return paint::inDesignBox(kBossW, kBossH, fn); };
   ObjectDesc boss = spriteObject("bsy", {}, kNoPicture, kBossOrder);
   boss.sprite->picture = p.add("results_boss", box, scaled(paintBossBody));
   for (int k = 0; k <= 3; ++k)
@@ -84,11 +79,9 @@ void addBoss(Content& c) {
 void addCoins(Content& c) {
   const float size = static_cast<float>(kCoinSize);
   for (int kind = 0; kind < kCoinKinds; ++kind) {
-    Picture pic = c.pictures.add("coin" + std::to_string(kind), {size, size},
-                                 [kind](cairo_t* cr, double w, double h) {
-                                   cairo_scale(cr, w / kCoinSize, h / kCoinSize);
-                                   paintCoin(cr, kind);
-                                 });
+    Picture pic = c.pictures.add(
+        "coin" + std::to_string(kind), {size, size},
+        paint::inDesignBox(kCoinSize, kCoinSize, [kind](cairo_t* cr) { paintCoin(cr, kind); }));
     ObjectDesc coin = spriteObject("cash" + std::to_string(kind), {}, pic, kCoinOrder);
     coin.tag = "money";
     coin.behaviours.push_back([] { return std::make_unique<Cashs0>(); });
@@ -152,10 +145,8 @@ void addSpeech(Content& c) {
 void addDressingAndButton(Content& c) {
   Pictures& p = c.pictures;
   const float bw = static_cast<float>(kBannerW), bh = static_cast<float>(kBannerH);
-  Picture banner = p.add("victory_banner", {bw, bh}, [](cairo_t* cr, double w, double h) {
-    cairo_scale(cr, w / kBannerW, h / kBannerH);
-    paintVictoryBanner(cr);
-  });
+  Picture banner =
+      p.add("victory_banner", {bw, bh}, paint::inDesignBox(kBannerW, kBannerH, paintVictoryBanner));
   ObjectDesc dags;
   dags.name = "dags";
   dags.children.push_back(spriteObject("banner", {-0.45f, 8.05f, 0}, banner, kBannerOrder));
@@ -171,10 +162,8 @@ void addDressingAndButton(Content& c) {
   c.dagall[3] = makeTemplate(dags);
 
   const float s = static_cast<float>(kSkipSize);
-  Picture skip = p.add("skip_button", {s, s}, [](cairo_t* cr, double w, double h) {
-    cairo_scale(cr, w / kSkipSize, h / kSkipSize);
-    paintSkipButton(cr);
-  });
+  Picture skip =
+      p.add("skip_button", {s, s}, paint::inDesignBox(kSkipSize, kSkipSize, paintSkipButton));
   ObjectDesc btp = spriteObject("btp", {4.3f, 8.05f, 0}, skip, kButtonOrder);
   btp.collider = tapCircle(0.6f);
   c.btp = makeTemplate(btp);
