@@ -5,6 +5,7 @@
 // before timing; first_ms is that first frame, painting included. Goal: under 4 ms accelerated.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -20,6 +21,13 @@ using Clock = std::chrono::steady_clock;
 constexpr int kW = 1080, kH = 1920;
 
 enum class Kind { Accelerated, Software };
+
+double processCpuSeconds() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  auto s = [](const timeval& t) { return static_cast<double>(t.tv_sec) + 1e-6 * t.tv_usec; };
+  return s(u.ru_utime) + s(u.ru_stime);
+}
 
 // An SDL renderer of 1080×1920 pixels that needs no display.
 struct Target {
@@ -78,17 +86,25 @@ void BM_Render(benchmark::State& state, Kind kind, Screen screen) {
   const double firstMs = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
 
   std::vector<SpriteDraw> sprites;
+  double cpuSeconds = 0;
+  long frames = 0;
   for (auto _ : state) {
     if (!game->on(screen)) game = onScreen(screen);  // new objects paint once, outside timing
     game->keep(screen);
     game->frame();
+    const double cpu0 = processCpuSeconds();
     auto a = Clock::now();
     renderer.draw(game->game().scene, game->game().camera);
     target.finish();
     state.SetIterationTime(std::chrono::duration<double>(Clock::now() - a).count());
+    cpuSeconds += processCpuSeconds() - cpu0;
+    ++frames;
   }
   game->game().scene.collectSprites(sprites);
   state.counters["first_ms"] = firstMs;
+  // Every thread's CPU time: llvmpipe rasterizes on all cores, so on a busy machine the wall
+  // time grows while this stays.
+  if (frames > 0) state.counters["cpu_ms"] = 1000 * cpuSeconds / static_cast<double>(frames);
   state.counters["sprites"] = static_cast<double>(sprites.size());
   state.SetLabel(target.name());
 }

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
 namespace bp {
 
@@ -17,19 +18,30 @@ namespace {
 // this density would be a content mistake, and it keeps the image allocation bounded.
 constexpr int kMaxSide = 8192;
 
-// c·255/a, rounded, through a fixed-point reciprocal: one multiply per channel. True when
-// every pixel is opaque.
-bool unpremultiply(uint8_t* data, int width, int height, int stride) {
+// What un-premultiplying found: whether every pixel is opaque, and the box of the pixels that
+// are not fully transparent (x1 < x0 when there are none).
+struct Coverage {
   bool opaque = true;
+  int x0 = INT32_MAX, y0 = INT32_MAX, x1 = -1, y1 = -1;
+};
+
+// c·255/a, rounded, through a fixed-point reciprocal: one multiply per channel.
+Coverage unpremultiply(uint8_t* data, int width, int height, int stride) {
   std::array<uint32_t, 256> recip{};
   for (int a = 1; a < 256; ++a) recip[a] = (255u * 65536u + a / 2) / a;
+  Coverage cov;
   for (int y = 0; y < height; ++y) {
     auto* row = reinterpret_cast<uint32_t*>(data + static_cast<ptrdiff_t>(y) * stride);
+    int first = -1, last = -1;
     for (int x = 0; x < width; ++x) {
       uint32_t p = row[x];
       uint32_t a = p >> 24;
+      if (a != 0) {
+        if (first < 0) first = x;
+        last = x;
+      }
       if (a == 255) continue;
-      opaque = false;
+      cov.opaque = false;
       if (a == 0) {
         row[x] = 0;
         continue;
@@ -41,9 +53,17 @@ bool unpremultiply(uint8_t* data, int width, int height, int stride) {
       };
       row[x] = (a << 24) | ch(16) | ch(8) | ch(0);
     }
+    if (first >= 0) {
+      cov.x0 = std::min(cov.x0, first);
+      cov.x1 = std::max(cov.x1, last);
+      cov.y0 = std::min(cov.y0, y);
+      cov.y1 = y;
+    }
   }
-  return opaque;
+  return cov;
 }
+
+}  // namespace
 
 int maxTextureSide(SDL_Renderer* sdl) {
   SDL_RendererInfo info{};
@@ -55,7 +75,20 @@ int maxTextureSide(SDL_Renderer* sdl) {
   return side;
 }
 
-}  // namespace
+SDL_Texture* uploadTexture(SDL_Renderer* sdl, const uint8_t* pixels, int pitch, int w, int h) {
+  if (!sdl) return nullptr;
+  SDL_Texture* tex =
+      SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+  if (!tex) return nullptr;
+  if (SDL_UpdateTexture(tex, nullptr, pixels, pitch) != 0) {
+    SDL_DestroyTexture(tex);
+    return nullptr;
+  }
+  // New textures do not blend; rotated and scaled sprites look jagged without linear filtering.
+  SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+  return tex;
+}
 
 SDL_Texture* textureFromCairo(SDL_Renderer* sdl, cairo_surface_t* image, bool* opaque) {
   if (!sdl || !image || cairo_surface_status(image) != CAIRO_STATUS_SUCCESS) return nullptr;
@@ -66,50 +99,70 @@ SDL_Texture* textureFromCairo(SDL_Renderer* sdl, cairo_surface_t* image, bool* o
   int stride = cairo_image_surface_get_stride(image);
   uint8_t* data = cairo_image_surface_get_data(image);
   if (!data || w <= 0 || h <= 0) return nullptr;
-  const bool allOpaque = unpremultiply(data, w, h, stride);
-  if (opaque) *opaque = allOpaque;
+  const Coverage cov = unpremultiply(data, w, h, stride);
   cairo_surface_mark_dirty(image);
-
-  SDL_Texture* tex =
-      SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
-  if (!tex) return nullptr;
-  if (SDL_UpdateTexture(tex, nullptr, data, stride) != 0) {
-    SDL_DestroyTexture(tex);
-    return nullptr;
-  }
-  // New textures do not blend; rotated and scaled sprites look jagged without linear filtering.
-  SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-  SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
-  return tex;
+  if (opaque) *opaque = cov.opaque;
+  return uploadTexture(sdl, data, stride, w, h);
 }
 
-SDL_Texture* paintPicture(SDL_Renderer* sdl, const PictureInfo& picture, double ppu, bool* opaque) {
-  if (!picture.paint || !(ppu > 0)) return nullptr;
+PaintedImage::PaintedImage(PaintedImage&& o) noexcept {
+  *this = std::move(o);
+}
+
+PaintedImage& PaintedImage::operator=(PaintedImage&& o) noexcept {
+  if (this != &o) {
+    if (image) cairo_surface_destroy(image);
+    image = std::exchange(o.image, nullptr);
+    data = o.data;
+    width = o.width, height = o.height, stride = o.stride;
+    x0 = o.x0, y0 = o.y0, x1 = o.x1, y1 = o.y1;
+    opaque = o.opaque;
+  }
+  return *this;
+}
+
+PaintedImage::~PaintedImage() {
+  if (image) cairo_surface_destroy(image);
+}
+
+PaintedImage paintImage(const PictureInfo& picture, double ppu, int maxSide) {
+  PaintedImage out;
+  if (!picture.paint || !(ppu > 0) || maxSide < 1) return out;
   double w = std::max(0.0, static_cast<double>(picture.size.x));
   double h = std::max(0.0, static_cast<double>(picture.size.y));
   double side = std::max(w, h) * ppu;
-  int limit = maxTextureSide(sdl);
-  if (side > limit) ppu *= limit / side;
+  if (side > maxSide) ppu *= maxSide / side;
   // Sizes arrive as floats: 0.33f · 100 is 33.0000013 px, which must not grow a column.
-  int pw = std::clamp(static_cast<int>(std::ceil(w * ppu - 1e-3)), 1, limit);
-  int ph = std::clamp(static_cast<int>(std::ceil(h * ppu - 1e-3)), 1, limit);
+  int pw = std::clamp(static_cast<int>(std::ceil(w * ppu - 1e-3)), 1, maxSide);
+  int ph = std::clamp(static_cast<int>(std::ceil(h * ppu - 1e-3)), 1, maxSide);
 
   cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pw, ph);
   if (cairo_surface_status(image) != CAIRO_STATUS_SUCCESS) {
     cairo_surface_destroy(image);
-    return nullptr;
+    return out;
   }
   cairo_t* cr = cairo_create(image);
   cairo_scale(cr, ppu, ppu);
   picture.paint(cr, w, h);
   cairo_destroy(cr);
-  SDL_Texture* tex = textureFromCairo(sdl, image, opaque);
-  cairo_surface_destroy(image);
-  return tex;
+  cairo_surface_flush(image);
+  out.image = image;
+  out.data = cairo_image_surface_get_data(image);
+  out.width = pw;
+  out.height = ph;
+  out.stride = cairo_image_surface_get_stride(image);
+  Coverage cov = unpremultiply(out.data, pw, ph, out.stride);
+  cairo_surface_mark_dirty(image);
+  if (cov.x1 < cov.x0) cov = {false, 0, 0, 0, 0};  // paints nothing: keep one clear pixel
+  out.opaque = cov.opaque;
+  out.x0 = std::max(cov.x0 - 1, 0);
+  out.y0 = std::max(cov.y0 - 1, 0);
+  out.x1 = std::min(cov.x1 + 1, pw - 1);
+  out.y1 = std::min(cov.y1 + 1, ph - 1);
+  return out;
 }
 
 }  // namespace bp
-
 #if defined(__SANITIZE_ADDRESS__)
 // Cairo keeps the fonts it has resolved (through fontconfig) for the life of the process, and
 // fontconfig stores its pointers as offsets, so LeakSanitizer sees those caches as lost at exit.

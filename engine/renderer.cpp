@@ -65,23 +65,35 @@ bool coversScreen(TextureCache& cache, const SpriteDraw& s, const SDL_FRect& dst
 }
 
 // One sprite at its place, mirrored for negative scales, turned by its counter-clockwise
-// rotation (SDL turns clockwise).
+// rotation (SDL turns clockwise) about the centre of its picture's box.
 void drawSprite(SDL_Renderer* sdl, TextureCache& cache, const SpriteDraw& s, const SDL_FRect& dst) {
-  SDL_Texture* tex = cache.get(s.picture);
-  if (!tex) return;
+  const PaintedPicture* p = cache.get(s.picture);
+  if (!p) return;
+  SDL_Texture* tex = p->tex;
   SDL_SetTextureColorMod(tex, channel(s.color.r), channel(s.color.g), channel(s.color.b));
   SDL_SetTextureAlphaMod(tex, channel(s.color.a));
-  if (cache.opaque(s.picture)) {
+  if (p->opaque) {
     // An opaque picture at full alpha, unturned, gives the same pixels copied as blended, and
     // copying is much cheaper for the large ones (backdrops, boards, pages).
     bool copy = channel(s.color.a) == 255 && std::fmod(s.rot, 360.f) == 0;
     SDL_SetTextureBlendMode(tex, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   }
-  int flip = SDL_FLIP_NONE;
-  if (s.scale.x < 0) flip |= SDL_FLIP_HORIZONTAL;
-  if (s.scale.y < 0) flip |= SDL_FLIP_VERTICAL;
-  SDL_RenderCopyExF(sdl, tex, nullptr, &dst, -static_cast<double>(s.rot), nullptr,
-                    static_cast<SDL_RendererFlip>(flip));
+  const bool fx = s.scale.x < 0, fy = s.scale.y < 0;
+  const int flip = (fx ? SDL_FLIP_HORIZONTAL : 0) | (fy ? SDL_FLIP_VERTICAL : 0);
+  const double angle = -static_cast<double>(s.rot);
+  const SDL_Rect src{p->sx, p->sy, p->sw, p->sh};
+  if (p->whole()) {
+    SDL_RenderCopyExF(sdl, tex, &src, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+    return;
+  }
+  // The texture holds only the painted part of the picture: it goes where that part lies in
+  // the picture's box, mirrored with the sprite.
+  const float u0 = fx ? 1 - p->u1 : p->u0, u1 = fx ? 1 - p->u0 : p->u1;
+  const float v0 = fy ? 1 - p->v1 : p->v0, v1 = fy ? 1 - p->v0 : p->v1;
+  const SDL_FRect part{dst.x + u0 * dst.w, dst.y + v0 * dst.h, (u1 - u0) * dst.w,
+                       (v1 - v0) * dst.h};
+  const SDL_FPoint centre{dst.x + 0.5f * dst.w - part.x, dst.y + 0.5f * dst.h - part.y};
+  SDL_RenderCopyExF(sdl, tex, &src, &part, angle, &centre, static_cast<SDL_RendererFlip>(flip));
 }
 
 }  // namespace

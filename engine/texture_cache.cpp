@@ -12,8 +12,10 @@ TextureCache::~TextureCache() {
 
 void TextureCache::clear() {
   for (Entry& e : entries_)
-    if (e.tex) SDL_DestroyTexture(e.tex);
+    if (e.own && e.painted.tex) SDL_DestroyTexture(e.painted.tex);
   entries_.clear();
+  atlas_.clear();
+  ownBytes_ = 0;
 }
 
 void TextureCache::setDensity(double ppu) {
@@ -22,7 +24,36 @@ void TextureCache::setDensity(double ppu) {
   ppu_ = ppu;
 }
 
-SDL_Texture* TextureCache::get(Picture p) {
+PaintedPicture TextureCache::paint(const PictureInfo& info, bool* own) {
+  PaintedPicture out;
+  PaintedImage img = paintImage(info, ppu_, maxTextureSide(sdl_));
+  if (!img) return out;
+  const int w = img.x1 - img.x0 + 1, h = img.y1 - img.y0 + 1;
+  out.u0 = static_cast<float>(img.x0) / img.width;
+  out.v0 = static_cast<float>(img.y0) / img.height;
+  out.u1 = static_cast<float>(img.x1 + 1) / img.width;
+  out.v1 = static_cast<float>(img.y1 + 1) / img.height;
+  out.sw = w;
+  out.sh = h;
+  out.opaque = img.opaque;
+  // Opaque pictures are the large ones that are copied, not blended: they stay on their own.
+  if (!img.opaque) {
+    AtlasSpot spot = atlas_.add(img.pixel(img.x0, img.y0), img.stride, w, h);
+    if (spot.page) {
+      out.tex = spot.page;
+      out.sx = spot.x;
+      out.sy = spot.y;
+      *own = false;
+      return out;
+    }
+  }
+  out.tex = uploadTexture(sdl_, img.pixel(img.x0, img.y0), img.stride, w, h);
+  *own = true;
+  if (out.tex) ownBytes_ += 4 * static_cast<size_t>(w) * h;
+  return out;
+}
+
+const PaintedPicture* TextureCache::get(Picture p) {
   const PictureInfo* info = pictures_.info(p);
   if (!info || !(ppu_ > 0)) return nullptr;
   // Pictures may be registered after the renderer was made.
@@ -30,15 +61,15 @@ SDL_Texture* TextureCache::get(Picture p) {
   Entry& e = entries_[static_cast<size_t>(p)];
   if (!e.tried) {
     e.tried = true;
-    e.tex = paintPicture(sdl_, *info, ppu_, &e.opaque);
+    e.painted = paint(*info, &e.own);
   }
-  return e.tex;
+  return e.painted.tex ? &e.painted : nullptr;
 }
 
 bool TextureCache::opaque(Picture p) const {
   if (p < 0 || static_cast<size_t>(p) >= entries_.size()) return false;
   const Entry& e = entries_[static_cast<size_t>(p)];
-  return e.tex && e.opaque;
+  return e.painted.tex && e.painted.opaque;
 }
 
 }  // namespace bp

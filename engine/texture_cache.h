@@ -1,19 +1,32 @@
-// The renderer's textures: one per picture, painted on first use at the current density and
-// thrown away when the density changes. Internal to the engine.
+// The renderer's textures: every picture painted on first use at the current density, and all
+// of them thrown away when the density changes. A texture holds only the part of a picture that
+// paints anything; small pictures share atlas pages. Internal to the engine.
 #pragma once
 
 #include <vector>
 
 #include "engine/pictures.h"
+#include "engine/texture_atlas.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
 
 namespace bp {
 
+// Where a painted picture is: the rectangle (sx, sy, sw, sh) of `tex` holds the part of the
+// picture's box from (u0, v0) to (u1, v1), in fractions of the box (0 … 1, y down).
+struct PaintedPicture {
+  SDL_Texture* tex = nullptr;
+  int sx = 0, sy = 0, sw = 0, sh = 0;
+  float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+  bool opaque = false;  // every pixel of the whole picture has full alpha (never in an atlas)
+  bool whole() const { return u0 == 0 && v0 == 0 && u1 == 1 && v1 == 1; }
+};
+
 class TextureCache {
  public:
-  TextureCache(SDL_Renderer* sdl, const Pictures& pictures) : sdl_(sdl), pictures_(pictures) {}
+  TextureCache(SDL_Renderer* sdl, const Pictures& pictures)
+      : sdl_(sdl), pictures_(pictures), atlas_(sdl) {}
   ~TextureCache();
   TextureCache(const TextureCache&) = delete;
   TextureCache& operator=(const TextureCache&) = delete;
@@ -23,22 +36,28 @@ class TextureCache {
   double density() const { return ppu_; }
   // The picture's texture, painted now if needed. Null for an unknown picture, before a density
   // is set, or when painting failed (not retried until the density changes).
-  SDL_Texture* get(Picture p);
+  const PaintedPicture* get(Picture p);
   // True when the picture's texture has been painted and every pixel of it is opaque.
   bool opaque(Picture p) const;
   void clear();
   const Pictures& pictures() const { return pictures_; }
+  // Bytes of texture pixels held (atlas pages whole).
+  size_t bytes() const { return ownBytes_ + atlas_.bytes(); }
 
  private:
   struct Entry {
-    SDL_Texture* tex = nullptr;
+    PaintedPicture painted;
+    bool own = false;  // a texture of its own, not an atlas page
     bool tried = false;
-    bool opaque = false;
   };
+  PaintedPicture paint(const PictureInfo& info, bool* own);
+
   SDL_Renderer* sdl_;
   const Pictures& pictures_;
   double ppu_ = 0;
   std::vector<Entry> entries_;
+  TextureAtlas atlas_;
+  size_t ownBytes_ = 0;
 };
 
 }  // namespace bp
