@@ -30,12 +30,12 @@ struct Game;
 
 struct BotConfig {
   uint64_t seed = 1;
-  // A quick, attentive player's limits: a press every 6 frames at most (10 taps a second), the
-  // balls seen as they were 6 frames (0.1 s) ago, and a battle tap landing up to 0.2 world
-  // units from where it was meant.
-  int tapGap = 6;
-  int reactionFrames = 6;
-  float aimError = 0.2f;
+  // A typical player's limits: a press every 8 frames at most (7.5 taps a second), the balls
+  // seen as they were 9 frames (0.15 s) ago, and a battle tap landing up to 0.3 world units
+  // from where it was meant.
+  int tapGap = 8;
+  int reactionFrames = 9;
+  float aimError = 0.3f;
   bot::DodgeRules dodge;
   float newestShare = 0.8f;  // how often the menu pick is the newest (or least won) page
   float bookShare = 0.5f;    // how often a lost battle whose flower grew goes to the book

@@ -1,6 +1,6 @@
 // bloompot_balance: N bot battles on every battle page (and the 48-figure battle), each from
 // the same start: a store with every page open, every figure collected and 200 score. Played by
-// two kinds of player: a quick one (the bot as it plays by default) and a slower one (later
+// three kinds of player: quick, typical (the bot as it plays by default) and slower (later
 // reactions, fewer taps, rougher aim); --player R,G,A replaces them with players of reaction R
 // frames, a tap every G frames and an aim within A. Prints per player and page the win rate,
 // the mean level reached, the mean score change, the mean duration and the hits taken, as
@@ -27,6 +27,7 @@ constexpr int kGrand = 13;
 constexpr uint64_t kBattleCap = 120'000;  // frames; a battle still running then counts as lost
 
 struct Limits {
+  std::string name;
   int reaction, tapGap;
   float aim;
 };
@@ -120,7 +121,7 @@ bool parse(int argc, char** argv, Args* a) {
     else if (k == "--threads")
       a->threads = std::stoi(v);
     else if (k == "--player") {
-      Limits l;
+      Limits l{"custom", 0, 0, 0};
       if (sscanf(v.c_str(), "%d,%d,%f", &l.reaction, &l.tapGap, &l.aim) != 3) return false;
       a->players.push_back(l);
     } else if (k == "--png")
@@ -147,8 +148,10 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (args.players.empty()) {
-    bp::BotConfig quick;
-    args.players = {{quick.reactionFrames, quick.tapGap, quick.aimError}, {12, 10, 0.4f}};
+    bp::BotConfig typical;
+    args.players = {{"quick", 6, 6, 0.2f},
+                    {"typical", typical.reactionFrames, typical.tapGap, typical.aimError},
+                    {"slower", 12, 10, 0.4f}};
   }
   const std::vector<float> speeds = {13,   11,   8.2f, 7.2f, 6.6f, 5.6f,
                                      5.1f, 4.6f, 4.3f, 4.2f, 4,    3.6f};
@@ -178,11 +181,8 @@ int main(int argc, char** argv) {
   for (int who = 0; who < players; ++who) {
     const Limits& l = args.players[who];
     char name[128];
-    snprintf(name, sizeof name, "%s: reaction %d frames, a tap every %d frames, aim within %.2f",
-             who == 0   ? "quick player"
-             : who == 1 ? "slower player"
-                        : "player",
-             l.reaction, l.tapGap, l.aim);
+    snprintf(name, sizeof name, "%s player: reaction %d frames, a tap every %d, aim within %.2f",
+             l.name.c_str(), l.reaction, l.tapGap, l.aim);
     Player pl{name, {}};
     printf("%s%s\n\n", who ? "\n" : "", name);
     printf(

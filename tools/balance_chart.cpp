@@ -14,8 +14,8 @@ namespace bp::balance {
 
 namespace {
 
-constexpr int kW = 1600, kH = 1040;
-constexpr double kMargin = 70, kTitleH = 110, kPanelGap = 90, kLabelsH = 40;
+constexpr int kW = 1900, kH = 1060;
+constexpr double kMargin = 70, kTitleH = 130, kPanelGap = 90, kLabelsH = 40;
 
 struct Rgb {
   double r, g, b;
@@ -77,7 +77,7 @@ void drawPanel(cairo_t* cr, double x0, double y0, double w, double h,
         char buf[32];
         snprintf(buf, sizeof buf, "%.0f", v);
         cairo_set_source_rgb(cr, 0.2, 0.2, 0.2);
-        text(cr, buf, x + barW / 2, top - 4, 10, true);
+        text(cr, buf, x + barW / 2, top - 4, 9, true);
       }
     }
     const PageRow& r = players[0].rows[i];
@@ -117,7 +117,7 @@ bool drawChart(const std::vector<Player>& players, const std::string& title,
     cairo_fill(cr);
     cairo_set_source_rgb(cr, 0.2, 0.2, 0.2);
     text(cr, players[k].name, lx + 26, 71, 14, false, 0);
-    lx += 760;
+    lx += (kW - 2 * kMargin) / std::max<size_t>(players.size(), 1);
   }
   double maxSeconds = 60;
   for (const Player& p : players)

@@ -3,6 +3,8 @@
 // store file (a new Runner, as a new process would), and the progress must still be there.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -31,8 +33,9 @@ Progress progressOf(const MainC& m) {
   return {m.lockn, m.lockt, m.score, m.kgtg, m.rn, m.rm, m.amts, m.flors};
 }
 
+// A folder of this process's own: test runs of other builds may share the temporary folder.
 std::string freshStore() {
-  std::string dir = ::testing::TempDir() + "bot_playthrough";
+  std::string dir = ::testing::TempDir() + "bot_playthrough_" + std::to_string(getpid());
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   return dir + "/progress.db";
@@ -78,6 +81,8 @@ TEST(BotPlaythrough, FromAFreshStoreOpensPageThreeAndKeepsProgressOverARestart) 
   EXPECT_GE(bot.stats().wins, 2);
   EXPECT_EQ(m.kgtg, bot.stats().wins);
   EXPECT_GE(m.rn.size(), 6u);
+  runner.reset();
+  std::filesystem::remove_all(std::filesystem::path(options.storePath).parent_path());
 }
 
 }  // namespace
