@@ -19,6 +19,7 @@ namespace {
 
 using namespace bp;
 
+constexpr int kOpeningFrames = 600;
 constexpr int kMaxFrames = 20000;
 constexpr int kTailFrames = 120;  // frames after the last input, to let what it started run
 
@@ -73,6 +74,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   r.game = std::make_unique<Game>(settings, Platform{&r.store, &r.ads, nullptr, &r.app});
   r.game->start();
   fuzz::checkInvariants(*r.game);
+  // Input does nothing during the opening: play it through before the fuzzed frames.
+  while (r.game->main.stage == code::kOpening && r.frames < kOpeningFrames) r.frame(Input{});
 
   std::vector<Vec2> targets;
   while (in.remaining_bytes() > 0 && r.frames < kMaxFrames && !r.app.quitRequested) {

@@ -16,3 +16,11 @@ BUILD_DIR=build-asan BUILD_TYPE=Debug bash scripts/build.sh -DBLOOMPOT_WERROR=ON
   -DBLOOMPOT_SANITIZE=ON -DBLOOMPOT_BENCH=OFF
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-asan --output-on-failure -j "$jobs"
+
+echo "== soak under AddressSanitizer + UndefinedBehaviorSanitizer"
+# 150,000 frames of monkey input on every screen; the full million is scripts/soak.sh.
+ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  ./build-asan/soak/bloompot_soak --frames 150000 --seed 2
+
+echo "== fuzz: the store loader, the control protocol and the frame loop, 60 s each"
+bash scripts/fuzz.sh 60

@@ -10,10 +10,13 @@ namespace bp::soak {
 
 namespace {
 
-// Everything that answers a tap somewhere in the game, found by name or path.
+constexpr int kPages = 12;
+
+// Everything that answers a tap somewhere in the game, found by name or path: the menu's page
+// buttons first.
 std::vector<std::string> buttonPaths() {
   std::vector<std::string> paths;
-  for (int p = 1; p <= 12; ++p) paths.push_back("menu/f" + std::to_string(p));
+  for (int p = 1; p <= kPages; ++p) paths.push_back("menu/f" + std::to_string(p));
   for (const char* p :
        {"menu/b0", "menu/b1", "menu/b2", "gate", "tr60", "bt0", "bt0/bt1", "bt0/bt4", "bt2", "bt3",
         "bt4", "bt5", "btp", "listboy", "gden/gdsa", "gden/gdsd"})
@@ -29,11 +32,13 @@ void addIfThere(Obj o, std::vector<Vec2>& out) {
 
 }  // namespace
 
-void tapTargets(const Game& g, std::vector<Vec2>& out) {
+void tapTargets(const Game& g, std::vector<Vec2>& out, std::vector<Vec2>* pages) {
   static const std::vector<std::string> kPaths = buttonPaths();
   out.clear();
+  if (pages) pages->clear();
   const Scene& scene = g.scene;
-  for (const std::string& path : kPaths) addIfThere(scene.find(path), out);
+  for (size_t i = 0; i < kPaths.size(); ++i)
+    addIfThere(scene.find(kPaths[i]), pages && i < kPages ? *pages : out);
   if (g.main.stage == code::kCatching) {
     std::vector<Obj> figures;
     scene.findTag("keds", figures);
@@ -102,11 +107,20 @@ Vec2 Monkey::safePotPoint(const Game&) {
 
 Vec2 Monkey::choosePoint(const Game& g) {
   if (inPlay(g) && rng_.range(0, kInPlayAnywhereShare) != 0) return safePotPoint(g);
-  tapTargets(g, targets_);
+  tapTargets(g, targets_, &pages_);
   const float hw = g.camera.halfWidth(), hh = g.camera.halfHeight;
-  if (targets_.empty() || rng_.range(0, kAnywhereShare) == 0)
+  // In a talk a tap anywhere moves it on; the skip button cuts the rest of the results short.
+  const int stage = g.main.stage;
+  const bool talk = stage == code::kBossTalk || stage == code::kFigureTalk;
+  const bool anywhere =
+      talk ? rng_.range(0, kTalkSkipOdds) != 0 : rng_.range(0, kAnywhereShare) == 0;
+  if ((targets_.empty() && pages_.empty()) || anywhere)
     return {rng_.range(-hw, hw), rng_.range(-hh, hh)};
-  Vec2 t = targets_[rng_.range(0, static_cast<int>(targets_.size()))];
+  // The page buttons count as one choice among the others: twelve of them would otherwise
+  // start a battle nearly every time and the menu's other ways out would hardly be taken.
+  int n = static_cast<int>(targets_.size());
+  int pick = rng_.range(0, n + (pages_.empty() ? 0 : 1));
+  Vec2 t = pick < n ? targets_[pick] : pages_[rng_.range(0, static_cast<int>(pages_.size()))];
   return {t.x + rng_.range(-0.15f, 0.15f), t.y + rng_.range(-0.15f, 0.15f)};
 }
 

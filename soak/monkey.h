@@ -20,8 +20,9 @@ struct Game;
 
 namespace soak {
 
-// World points on the live objects that answer taps in the current state code.
-void tapTargets(const Game& g, std::vector<Vec2>& out);
+// World points on the live objects that answer taps in the current state code. With `pages`
+// the menu's page buttons go there instead of into `out`.
+void tapTargets(const Game& g, std::vector<Vec2>& out, std::vector<Vec2>* pages = nullptr);
 
 struct MonkeyCounts {
   uint64_t presses = 0;
@@ -46,11 +47,13 @@ class Monkey {
 
   // One back key in this many frames; on the menu, where it quits the game, far fewer.
   static constexpr int kBackOdds = 400;
-  static constexpr int kMenuBackOdds = 1500;
+  static constexpr int kMenuBackOdds = 800;
   static constexpr int kInPlayBackOdds = 40000;
   static constexpr int kAnywhereShare = 4;  // one press in this many lands anywhere
   // In play a press anywhere is a pot put down at random, often in a figure's way.
   static constexpr int kInPlayAnywhereShare = 60;
+  // In a talk only one press in this many goes for the skip button.
+  static constexpr int kTalkSkipOdds = 100;
   static constexpr int kMaxGap = 24;  // frames between a release and the next press
   static constexpr int kMaxGardenHold = 120;
 
@@ -65,7 +68,7 @@ class Monkey {
   int holdLeft_ = 0;
   int gap_ = 0;
   Vec2 at_;  // screen point of the touch
-  std::vector<Vec2> targets_;
+  std::vector<Vec2> targets_, pages_;
   std::vector<Obj> figures_;
   MonkeyCounts counts_;
 };

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "app/control.h"
@@ -48,9 +50,15 @@ class SoakRun {
     startGame();
     while (r_.frames < c_.frames && r_.ok()) {
       Input in = monkey_.next(game());
+      // The back key on the menu saves and quits; what it saved is the progress before the
+      // frame (a tap in the same frame may still start something the quit then ends).
+      if (in.back && game().main.stage == code::kMenu) quitting_ = Progress::of(game().main);
       tick(in);
       if (!r_.ok()) break;
-      if (runner_->quitRequested()) restart();
+      if (runner_->quitRequested())
+        restart();
+      else
+        quitting_.reset();
       if (rng_.range(0, kAdSwitchOdds) == 0) switchAds();
     }
     if (r_.ok()) finish();
@@ -134,15 +142,19 @@ class SoakRun {
   }
 
   void restart() {
-    if (game().main.stage != code::kMenu) fail("the game quit from outside the menu");
-    Progress saved = Progress::of(game().main);
+    if (!quitting_) fail("the game quit without the back key on the menu");
+    Progress saved = quitting_.value_or(Progress{});
+    quitting_.reset();
     control_.reset();
     runner_.reset();
     ++r_.restarts;
     if (rng_.range(0, std::max(1, c_.keepOdds)) == 0) {
       reload(saved, "after a quit");
     } else {
-      loadProfile(kProfiles[rng_.range(0, static_cast<int>(kProfiles.size()))]);
+      // In turn, the garden first: it is the one screen no other profile opens.
+      static constexpr Profile kTurns[] = {Profile::Garden, Profile::Midway, Profile::Complete,
+                                           Profile::Fresh};
+      loadProfile(kTurns[profileTurn_++ % std::size(kTurns)]);
       startGame();
     }
   }
@@ -183,6 +195,8 @@ class SoakRun {
   std::unique_ptr<Control> control_;
   SoakResult r_;
   int lastStage_ = 0;
+  std::optional<Progress> quitting_;
+  size_t profileTurn_ = 0;
 };
 
 }  // namespace
