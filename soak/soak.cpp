@@ -75,6 +75,11 @@ class SoakRun {
     o.storePath = c_.storePath;
     // Each life draws differently, and the same way on every run of one seed.
     o.seed = o.settings.seed = c_.seed + 7919 * r_.restarts;
+    // Most lives on the 9:16 screen; some on a taller and a wider one, which the game masks.
+    static constexpr int kScreens[][2] = {{1080, 1920}, {1080, 1920}, {1080, 2340}, {1536, 2048}};
+    const auto& screen = kScreens[rng_.range(0, static_cast<int>(std::size(kScreens)))];
+    o.screenW = o.settings.screenW = screen[0];
+    o.screenH = o.settings.screenH = screen[1];
     control_.reset();
     runner_ = std::make_unique<Runner>(o);
     control_ = std::make_unique<Control>(*runner_);
