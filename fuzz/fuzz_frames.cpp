@@ -65,6 +65,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Rig r;
   Settings settings;
   settings.seed = in.ConsumeIntegral<uint16_t>();
+  if (in.ConsumeBool()) {  // a screen of another shape, which the game masks
+    settings.screenW = in.ConsumeIntegralInRange(16, 4096);
+    settings.screenH = in.ConsumeIntegralInRange(16, 4096);
+  }
   int profile = in.ConsumeIntegralInRange(0, static_cast<int>(soak::kProfiles.size()));
   if (profile < static_cast<int>(soak::kProfiles.size())) {
     Rng rng(in.ConsumeIntegral<uint32_t>());

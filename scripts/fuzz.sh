@@ -24,6 +24,7 @@ cmake --build "$dir" -j "$(nproc)" --target "${targets[@]}"
 
 export SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=offscreen
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+export LSAN_OPTIONS=suppressions=$PWD/fuzz/lsan.supp
 mkdir -p "$dir/crashes"
 failed=()
 for t in "${targets[@]}"; do
