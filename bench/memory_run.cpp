@@ -7,7 +7,8 @@
 //                                    through every screen: the opening, the menu, the list, the
 //                                    book, battles of 2, 12, 24 and 48 figures each won and
 //                                    played through the results, and the garden with throws
-// Prints one line: "peak_mb=… floor_mb=… frames=… seconds=…"; floor_mb is the window run's
+// Prints one line: "peak_mb=… floor_mb=… texture_mb=… frames=… seconds=…"; texture_mb is what
+// the renderer holds at the end of the window run, floor_mb the window run's
 // peak before its first frame is drawn (the game made, the sound synthesized, the GL context
 // open: on Mesa's llvmpipe the context alone is most of it). Goal: under 96 MB.
 #include <SDL.h>
@@ -62,7 +63,7 @@ bool winBattle(ScreenGame& g, int figures, int& skip) {
   return grown && g.toResults() && g.throughResults();
 }
 
-long window(ScreenGame& g, int w, int h, double& floorMb) {
+long window(ScreenGame& g, int w, int h, double& floorMb, double& textureMb) {
   if (!check(SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0, "open the video")) return -1;
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   SDL_Window* win = SDL_CreateWindow("Bloompot", 0, 0, w, h, SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL);
@@ -101,6 +102,7 @@ long window(ScreenGame& g, int w, int h, double& floorMb) {
     }
     if (!ok) frames = -1;
     g.afterFrame = nullptr;
+    textureMb = static_cast<double>(renderer.textureBytes()) / (1024 * 1024);
   }
   SDL_DestroyRenderer(sdl);
   SDL_DestroyWindow(win);
@@ -119,19 +121,20 @@ int main(int argc, char** argv) {
   if (argc > 2 && std::sscanf(argv[2], "%dx%d", &w, &h) != 2) return 2;
   const auto t0 = std::chrono::steady_clock::now();
   long frames = -1;
-  double floorMb = 0;  // window: the peak before the first frame is drawn
+  double floorMb = 0;    // window: the peak before the first frame is drawn
+  double textureMb = 0;  // window: the textures held at the end
   {
     ScreenGame game;
     if (mode == "battle")
       frames = battle(game);
     else if (mode == "window")
-      frames = window(game, w, h, floorMb);
+      frames = window(game, w, h, floorMb, textureMb);
   }
   const double seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
   if (frames < 0) return 1;
-  printf("peak_mb=%.1f floor_mb=%.1f frames=%ld seconds=%.1f\n", peakMb(), floorMb, frames,
-         seconds);
+  printf("peak_mb=%.1f floor_mb=%.1f texture_mb=%.1f frames=%ld seconds=%.1f\n", peakMb(), floorMb,
+         textureMb, frames, seconds);
   SDL_Quit();
   return 0;
 }

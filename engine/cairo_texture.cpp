@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <cairo.h>
+#include <sys/mman.h>
 
 #include <algorithm>
 #include <array>
@@ -111,9 +112,10 @@ PaintedImage::PaintedImage(PaintedImage&& o) noexcept {
 
 PaintedImage& PaintedImage::operator=(PaintedImage&& o) noexcept {
   if (this != &o) {
-    if (image) cairo_surface_destroy(image);
+    release();
     image = std::exchange(o.image, nullptr);
-    data = o.data;
+    data = std::exchange(o.data, nullptr);
+    mapped = std::exchange(o.mapped, 0);
     width = o.width, height = o.height, stride = o.stride;
     x0 = o.x0, y0 = o.y0, x1 = o.x1, y1 = o.y1;
     opaque = o.opaque;
@@ -122,7 +124,15 @@ PaintedImage& PaintedImage::operator=(PaintedImage&& o) noexcept {
 }
 
 PaintedImage::~PaintedImage() {
+  release();
+}
+
+void PaintedImage::release() {
   if (image) cairo_surface_destroy(image);
+  if (mapped) munmap(data, mapped);
+  image = nullptr;
+  data = nullptr;
+  mapped = 0;
 }
 
 PaintedImage paintImage(const PictureInfo& picture, double ppu, int maxSide) {
@@ -136,9 +146,23 @@ PaintedImage paintImage(const PictureInfo& picture, double ppu, int maxSide) {
   int pw = std::clamp(static_cast<int>(std::ceil(w * ppu - 1e-3)), 1, maxSide);
   int ph = std::clamp(static_cast<int>(std::ceil(h * ppu - 1e-3)), 1, maxSide);
 
-  cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pw, ph);
+  // The pixels get pages of their own, given back whole when the image goes: images of many
+  // megabytes made and freed one after another would otherwise fragment the heap, and its
+  // freed parts stay resident.
+  const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, pw);
+  out.mapped = static_cast<size_t>(stride) * static_cast<size_t>(ph);
+  void* pixels =
+      mmap(nullptr, out.mapped, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (pixels == MAP_FAILED) {
+    out.mapped = 0;
+    return out;
+  }
+  out.data = static_cast<uint8_t*>(pixels);  // zero-filled: clear
+  cairo_surface_t* image =
+      cairo_image_surface_create_for_data(out.data, CAIRO_FORMAT_ARGB32, pw, ph, stride);
+  out.image = image;
   if (cairo_surface_status(image) != CAIRO_STATUS_SUCCESS) {
-    cairo_surface_destroy(image);
+    out.release();
     return out;
   }
   cairo_t* cr = cairo_create(image);
@@ -146,11 +170,9 @@ PaintedImage paintImage(const PictureInfo& picture, double ppu, int maxSide) {
   picture.paint(cr, w, h);
   cairo_destroy(cr);
   cairo_surface_flush(image);
-  out.image = image;
-  out.data = cairo_image_surface_get_data(image);
   out.width = pw;
   out.height = ph;
-  out.stride = cairo_image_surface_get_stride(image);
+  out.stride = stride;
   Coverage cov = unpremultiply(out.data, pw, ph, out.stride);
   cairo_surface_mark_dirty(image);
   if (cov.x1 < cov.x0) cov = {false, 0, 0, 0, 0};  // paints nothing: keep one clear pixel

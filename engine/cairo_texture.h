@@ -33,8 +33,11 @@ struct PaintedImage {
     return data + static_cast<ptrdiff_t>(y) * stride + 4 * x;
   }
 
+  void release();
+
   cairo_surface_t* image = nullptr;
   uint8_t* data = nullptr;
+  size_t mapped = 0;  // bytes of data mapped for it
   int width = 0, height = 0, stride = 0;
   int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // the box that paints, inclusive
   bool opaque = false;                 // every pixel has full alpha

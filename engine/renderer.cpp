@@ -112,6 +112,10 @@ SDL_Renderer* Renderer::sdl() const {
   return impl_->sdl;
 }
 
+size_t Renderer::textureBytes() const {
+  return impl_->cache.bytes();
+}
+
 void Renderer::draw(const Scene& scene, const Camera& cam) {
   Impl& m = *impl_;
   if (!m.sdl || cam.screenW <= 0 || cam.screenH <= 0 || !(cam.halfHeight > 0)) return;
@@ -145,6 +149,7 @@ void Renderer::draw(const Scene& scene, const Camera& cam) {
   }
   for (size_t i = first; i < n; ++i)
     if (m.places[i].w >= 0) drawSprite(m.sdl, m.cache, m.sprites[i], m.places[i]);
+  m.cache.endFrame();
 }
 
 }  // namespace bp

@@ -3,6 +3,7 @@
 // target's pixel density on first use and uploaded as textures (un-premultiplied, blended).
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -29,6 +30,8 @@ class Renderer {
   // density changes.
   void setOutputHeight(int pixels);
   SDL_Renderer* sdl() const;
+  // Bytes of texture pixels the renderer holds (what the pictures painted so far cost).
+  size_t textureBytes() const;
 
   struct Impl;
 

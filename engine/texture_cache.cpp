@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 #include "engine/cairo_texture.h"
 
 namespace bp {
@@ -24,7 +26,7 @@ void TextureCache::setDensity(double ppu) {
   ppu_ = ppu;
 }
 
-PaintedPicture TextureCache::paint(const PictureInfo& info, bool* own) {
+PaintedPicture TextureCache::paint(const PictureInfo& info, bool* own, size_t* bytes) {
   PaintedPicture out;
   PaintedImage img = paintImage(info, ppu_, maxTextureSide(sdl_));
   if (!img) return out;
@@ -49,7 +51,8 @@ PaintedPicture TextureCache::paint(const PictureInfo& info, bool* own) {
   }
   out.tex = uploadTexture(sdl_, img.pixel(img.x0, img.y0), img.stride, w, h);
   *own = true;
-  if (out.tex) ownBytes_ += 4 * static_cast<size_t>(w) * h;
+  *bytes = out.tex ? 4 * static_cast<size_t>(w) * h : 0;
+  ownBytes_ += *bytes;
   return out;
 }
 
@@ -61,9 +64,31 @@ const PaintedPicture* TextureCache::get(Picture p) {
   Entry& e = entries_[static_cast<size_t>(p)];
   if (!e.tried) {
     e.tried = true;
-    e.painted = paint(*info, &e.own);
+    e.painted = paint(*info, &e.own, &e.bytes);
   }
+  e.lastUsed = frame_;
   return e.painted.tex ? &e.painted : nullptr;
+}
+
+void TextureCache::endFrame() {
+  if (ownBytes_ > kOwnBudget) {
+    evictable_.clear();
+    for (size_t i = 0; i < entries_.size(); ++i) {
+      const Entry& e = entries_[i];
+      if (e.own && e.painted.tex && e.lastUsed != frame_) evictable_.push_back(i);
+    }
+    std::stable_sort(evictable_.begin(), evictable_.end(), [this](size_t a, size_t b) {
+      return entries_[a].lastUsed < entries_[b].lastUsed;
+    });
+    for (size_t i : evictable_) {
+      if (ownBytes_ <= kOwnBudget) break;
+      Entry& e = entries_[i];
+      SDL_DestroyTexture(e.painted.tex);
+      ownBytes_ -= e.bytes;
+      e = Entry{};
+    }
+  }
+  ++frame_;
 }
 
 bool TextureCache::opaque(Picture p) const {

@@ -1,8 +1,11 @@
 // The renderer's textures: every picture painted on first use at the current density, and all
 // of them thrown away when the density changes. A texture holds only the part of a picture that
-// paints anything; small pictures share atlas pages. Internal to the engine.
+// paints anything; small pictures share atlas pages. The large pictures, which have textures of
+// their own, are kept within a budget: past it, the ones drawn longest ago go (and are painted
+// again if they come back). Internal to the engine.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/pictures.h"
@@ -39,6 +42,10 @@ class TextureCache {
   const PaintedPicture* get(Picture p);
   // True when the picture's texture has been painted and every pixel of it is opaque.
   bool opaque(Picture p) const;
+  // The end of a drawn frame: large textures not drawn in it may go, oldest first, until those
+  // left fit the budget.
+  void endFrame();
+  static constexpr size_t kOwnBudget = size_t{32} << 20;
   void clear();
   const Pictures& pictures() const { return pictures_; }
   // Bytes of texture pixels held (atlas pages whole).
@@ -49,8 +56,10 @@ class TextureCache {
     PaintedPicture painted;
     bool own = false;  // a texture of its own, not an atlas page
     bool tried = false;
+    uint64_t lastUsed = 0;  // the frame it was last asked for
+    size_t bytes = 0;       // of its own texture
   };
-  PaintedPicture paint(const PictureInfo& info, bool* own);
+  PaintedPicture paint(const PictureInfo& info, bool* own, size_t* bytes);
 
   SDL_Renderer* sdl_;
   const Pictures& pictures_;
@@ -58,6 +67,8 @@ class TextureCache {
   std::vector<Entry> entries_;
   TextureAtlas atlas_;
   size_t ownBytes_ = 0;
+  uint64_t frame_ = 0;
+  std::vector<size_t> evictable_;  // reused by endFrame
 };
 
 }  // namespace bp

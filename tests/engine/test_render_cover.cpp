@@ -103,5 +103,31 @@ TEST(RenderCover, ACoverThatLetsThePartShowThroughKeepsIt) {
   }
 }
 
+TEST(RenderTextures, LargePicturesLeftUndrawnGoPastTheBudgetAndArePaintedAgainOnReturn) {
+  // Five translucent full-screen pictures of 8 MB each at this density: more than the budget
+  // for large textures. A frame shows all five, the next only the last, the third the first two
+  // and the middle one again.
+  Stage s;
+  std::vector<Picture> big;
+  for (int i = 0; i < 5; ++i) big.push_back(s.picture({10.8f, 19.2f}, 0x102030u * (i + 1), 0.5));
+  OffscreenRenderer offscreen(s.pictures, s.cam.screenW, s.cam.screenH);
+  s.path = ::testing::TempDir() + "bloompot_budget.png";
+  auto show = [&](std::vector<int> which) {
+    s.scene.destroyTag("big");
+    s.scene.endFrame();
+    for (int i : which) {
+      ObjectDesc d;
+      d.tag = "big";
+      d.sprite = SpriteDesc{big[i], 2 + i, {}};
+      s.scene.instantiate(makeTemplate(d));
+    }
+    ASSERT_TRUE(offscreen.writePng(s.scene, s.cam, s.path));
+  };
+  show({0, 1, 2, 3, 4});
+  show({4});
+  show({0, 2});
+  EXPECT_EQ(s.paints, (std::vector<int>{2, 1, 1, 1, 1}));
+}
+
 }  // namespace
 }  // namespace bp
