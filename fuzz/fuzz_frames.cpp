@@ -4,6 +4,7 @@
 // shown (so every screen is in reach), waits, the back key and the ad service's answer.
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/game.h"
@@ -14,6 +15,7 @@
 #include "fuzz/fuzz_input.h"
 #include "soak/monkey.h"
 #include "soak/profiles.h"
+#include "soak/progress.h"
 
 namespace {
 
@@ -57,6 +59,27 @@ struct Rig {
     frame(in);
   }
 };
+
+// Put away on a screen that saves on the way out, the game must come back with what it had.
+void checkPutAway(Rig& r, const Settings& settings) {
+  MainC& m = r.game->main;
+  const int stage = m.stage;
+  if (stage != code::kMenu && stage != code::kList && stage != code::kBook &&
+      stage != code::kGarden)
+    return;
+  m.putAway();
+  soak::Progress saved = soak::Progress::of(m);
+  r.game.reset();
+  Game again(settings, Platform{&r.store, &r.ads, nullptr, &r.app});
+  again.start();
+  soak::Progress loaded = soak::Progress::of(again.main);
+  // In the garden rm lists the mystery figures already shown, not the figures to win.
+  if (stage == code::kGarden) saved.rm = loaded.rm;
+  std::string diff = soak::differences(saved, loaded);
+  if (!diff.empty())
+    fuzz::fault("put away in state code " + std::to_string(stage) +
+                ", it loads back other progress:\n" + diff);
+}
 
 }  // namespace
 
@@ -132,5 +155,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
   }
   for (int i = 0; i < kTailFrames && !r.app.quitRequested; ++i) r.frame(Input{});
+  if (!r.app.quitRequested) checkPutAway(r, settings);
   return 0;
 }
