@@ -43,7 +43,7 @@ constexpr int kAdSwitchOdds = 1500;  // the ad fill changes about every 25 secon
 
 class SoakRun {
  public:
-  SoakRun(const SoakConfig& c) : c_(c), monkey_(c.seed), rng_(c.seed ^ 0x5eedf00dull) {}
+  explicit SoakRun(const SoakConfig& c) : c_(c), monkey_(c.seed), rng_(c.seed ^ 0x5eedf00dull) {}
 
   SoakResult run() {
     if (c_.startProfile) loadProfile(*c_.startProfile);
