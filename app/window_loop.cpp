@@ -60,15 +60,13 @@ int runWindow(Runner& runner, Bot* autoplay) {
     SDL_DestroyWindow(window);
     return 1;
   }
-  SDL_RendererInfo info{};
-  SDL_GetRendererInfo(sdl, &info);
-  bool vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
 
   Game& game = runner.game();
   Renderer renderer(sdl, game.content->pictures);
   InputGatherer gather;
   bool paused = false;  // minimised, hidden or in the background: no tick
   bool running = true;
+  bool redraw = true;  // the next frame is drawn whatever it shows
   const double tick = 1.0 / 60.0;
   const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
   Uint64 last = SDL_GetPerformanceCounter();
@@ -83,6 +81,7 @@ int runWindow(Runner& runner, Bot* autoplay) {
           running = false;
           break;
         case SDL_WINDOWEVENT:
+          redraw = true;  // shown, exposed, resized: what is on screen may be gone
           if (e.window.event == SDL_WINDOWEVENT_MINIMIZED ||
               e.window.event == SDL_WINDOWEVENT_HIDDEN)
             paused = true;
@@ -169,15 +168,24 @@ int runWindow(Runner& runner, Bot* autoplay) {
     if (outW * game.camera.screenH < outH * game.camera.screenW)
       areaH = outW * game.camera.screenH / game.camera.screenW;
     renderer.setOutputHeight(areaH);
-    if (runner.ads().covering())
+    // A frame the same as the one on screen is neither drawn nor presented: a screen waiting
+    // for a tap costs next to nothing. The ad card and window changes draw afresh.
+    bool present = true;
+    if (runner.ads().covering()) {
       drawAdCard(sdl, runner.ads(), game.camera.screenW, game.camera.screenH);
-    else
+      redraw = true;
+    } else if (redraw) {
       renderer.draw(game.scene, game.camera);
-    SDL_RenderPresent(sdl);
-    if (!vsync) {
-      double spent = (SDL_GetPerformanceCounter() - now) / freq;
-      if (spent < tick) SDL_Delay(static_cast<Uint32>((tick - spent) * 1000));
+      redraw = false;
+    } else {
+      present = renderer.drawIfChanged(game.scene, game.camera);
     }
+    if (present) SDL_RenderPresent(sdl);
+    // With vsync the present has waited for the display. Not every display paces it, though
+    // (a virtual one does not, nor does a driver that ignores the swap interval), so a loop
+    // that comes back early sleeps out the rest of the tick instead of drawing again at once.
+    double spent = (SDL_GetPerformanceCounter() - now) / freq;
+    if (spent < tick - 0.001) SDL_Delay(static_cast<Uint32>((tick - spent) * 1000));
   }
   SDL_DestroyRenderer(sdl);
   SDL_DestroyWindow(window);

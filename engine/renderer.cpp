@@ -15,8 +15,12 @@ struct Renderer::Impl {
   Impl(SDL_Renderer* s, const Pictures& p) : sdl(s), cache(s, p) {}
   SDL_Renderer* sdl;
   TextureCache cache;
-  int outputHeight = 0;  // 0: ask the renderer
-  std::vector<SpriteDraw> sprites;
+  int outputHeight = 0;             // 0: ask the renderer
+  std::vector<SpriteDraw> sprites;  // the frame drawn last
+  std::vector<SpriteDraw> next;     // drawIfChanged's look at the coming one
+  Camera drawnCam;
+  int drawnAreaH = 0;
+  bool drawn = false;
   std::vector<SDL_FRect> places;  // per sprite; w < 0 for the ones that cannot show
 };
 
@@ -24,6 +28,12 @@ namespace {
 
 Uint8 channel(float v) {
   return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f));
+}
+
+bool sameSprite(const SpriteDraw& a, const SpriteDraw& b) {
+  return a.picture == b.picture && a.order == b.order && a.serial == b.serial &&
+         a.pos.x == b.pos.x && a.pos.y == b.pos.y && a.rot == b.rot && a.scale.x == b.scale.x &&
+         a.scale.y == b.scale.y && a.color == b.color;
 }
 
 // Where a sprite lands: centred at its world position, sized by picture × |scale| in screen
@@ -128,8 +138,38 @@ void Renderer::draw(const Scene& scene, const Camera& cam) {
   if (areaH <= 0) return;
   m.cache.setDensity(areaH / (2.0 * cam.halfHeight));
 
-  const float pxPerUnit = cam.screenH / (2 * cam.halfHeight);
   scene.collectSprites(m.sprites);
+  drawSprites(cam, areaH);
+}
+
+bool Renderer::drawIfChanged(const Scene& scene, const Camera& cam) {
+  Impl& m = *impl_;
+  scene.collectSprites(m.next);
+  const int areaH = m.outputHeight;
+  const bool same =
+      m.drawn && areaH > 0 && areaH == m.drawnAreaH && cam.halfHeight == m.drawnCam.halfHeight &&
+      cam.screenW == m.drawnCam.screenW && cam.screenH == m.drawnCam.screenH &&
+      std::equal(m.next.begin(), m.next.end(), m.sprites.begin(), m.sprites.end(), sameSprite);
+  if (same) return false;
+  if (!m.sdl || cam.screenW <= 0 || cam.screenH <= 0 || !(cam.halfHeight > 0) || areaH <= 0) {
+    draw(scene, cam);
+    return true;
+  }
+  SDL_RenderSetLogicalSize(m.sdl, cam.screenW, cam.screenH);
+  SDL_SetRenderDrawColor(m.sdl, 0, 0, 0, 255);
+  SDL_RenderClear(m.sdl);
+  m.cache.setDensity(areaH / (2.0 * cam.halfHeight));
+  std::swap(m.sprites, m.next);
+  drawSprites(cam, areaH);
+  return true;
+}
+
+void Renderer::drawSprites(const Camera& cam, int areaH) {
+  Impl& m = *impl_;
+  m.drawn = true;
+  m.drawnCam = cam;
+  m.drawnAreaH = areaH;
+  const float pxPerUnit = cam.screenH / (2 * cam.halfHeight);
   const size_t n = m.sprites.size();
   m.places.resize(n);
   // Only the sprites from the topmost screen-covering one up are drawn (and painted).

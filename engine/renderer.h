@@ -26,6 +26,10 @@ class Renderer {
 
   // Draws one frame (does not present).
   void draw(const Scene& scene, const Camera& cam);
+  // Draws the frame unless it is the one drawn last: the same sprites in the same places, the
+  // same camera and output height. True when it drew (and the caller should present). Whatever
+  // else was drawn on the target since (an ad card) is not known here: call draw() then.
+  bool drawIfChanged(const Scene& scene, const Camera& cam);
   // Tells the renderer the real pixel height of the drawn area; pictures are repainted when the
   // density changes.
   void setOutputHeight(int pixels);
@@ -36,6 +40,7 @@ class Renderer {
   struct Impl;
 
  private:
+  void drawSprites(const Camera& cam, int areaH);
   std::unique_ptr<Impl> impl_;
 };
 
