@@ -56,6 +56,7 @@ void Scene::Impl::createBody(Data& d) {
   def.bullet = d.bodyDesc.bullet;
   def.userData.pointer = d.id;
   d.body = world.CreateBody(&def);
+  countBodies(d.parent, 1);
   d.bodyPos = def.position;
   d.bodyAngle = def.angle;
   d.frozen = false;
@@ -67,6 +68,7 @@ void Scene::Impl::destroyBody(Data& d) {
   if (!d.body) return;
   world.DestroyBody(d.body);
   d.body = nullptr;
+  countBodies(d.parent, -1);
   d.frozen = false;
   bodiedDirty = true;
 }

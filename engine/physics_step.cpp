@@ -84,7 +84,7 @@ void Scene::Impl::syncFromBodies() {
     setWorld(*d, xy, nullptr, &rot);
     d->bodyPos = p;
     d->bodyAngle = a;
-    if (!d->children.empty()) followParent(*d);
+    if (d->bodiedBelow > 0) followParent(*d);
   }
 }
 
@@ -93,7 +93,7 @@ void Scene::Impl::syncFromBodies() {
 void Scene::Impl::followParent(Data& d) {
   for (uint32_t c : d.children) {
     Data* cd = get(c);
-    if (!cd) continue;
+    if (!cd || (!cd->body && cd->bodiedBelow == 0)) continue;
     if (cd->body) {
       if (cd->body->GetType() == b2_staticBody || cd->frozen)
         placeBody(*cd, worldOf(*cd));

@@ -94,12 +94,14 @@ void Scene::Impl::link(Data& d, uint32_t parent) {
   if (!p) return;
   d.parent = parent;
   p->children.push_back(d.id);
+  countBodies(parent, d.bodiedBelow + (d.body ? 1 : 0));
   // A child of an object being destroyed goes with it.
   if (p->pending) markPending(d);
 }
 
 void Scene::Impl::unlink(Data& d) {
   if (Data* p = get(d.parent)) {
+    countBodies(d.parent, -(d.bodiedBelow + (d.body ? 1 : 0)));
     auto it = std::find(p->children.begin(), p->children.end(), d.id);
     if (it != p->children.end()) p->children.erase(it);
   }
@@ -112,6 +114,11 @@ void Scene::Impl::markPending(Data& d) {
   pendingIds.push_back(d.id);
   for (uint32_t c : d.children)
     if (Data* cd = get(c)) markPending(*cd);
+}
+
+void Scene::Impl::countBodies(uint32_t from, int delta) {
+  if (delta == 0) return;
+  for (Data* a = get(from); a; a = get(a->parent)) a->bodiedBelow += delta;
 }
 
 bool Scene::Impl::isAncestor(uint32_t ancestor, uint32_t id) const {

@@ -50,6 +50,9 @@ struct Obj::Data {
   bool frozen = false;
   float frozenMass = 0;
   bool resync = false;  // an ancestor moved: rewrite this object from its body at once
+  // Descendants with bodies: walks that only move bodies skip the subtrees that have none
+  // (a figure's face parts), which is most of the scene.
+  int bodiedBelow = 0;
 
   std::vector<std::unique_ptr<Behaviour>> behaviours;  // owned, detached ones until endFrame
   std::vector<Behaviour*> live;                        // the ones not detached
@@ -137,6 +140,8 @@ struct Scene::Impl {
   void unlink(Data& d);
   void markPending(Data& d);
   bool isAncestor(uint32_t ancestor, uint32_t id) const;
+  // Adds delta to the bodiedBelow of `from` and every ancestor of it.
+  void countBodies(uint32_t from, int delta);
   int depth(const Data& d) const;
 
   // Lookups (scene_lookup.cpp).

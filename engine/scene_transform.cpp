@@ -80,7 +80,7 @@ void Scene::Impl::transformChanged(Data& d, bool rescaled) {
     placeBody(d, w);
   }
   for (uint32_t c : d.children)
-    if (Data* cd = get(c)) transformChanged(*cd, rescaled);
+    if (Data* cd = get(c); cd && (cd->body || cd->bodiedBelow > 0)) transformChanged(*cd, rescaled);
 }
 
 Vec3 Obj::pos() const {
