@@ -60,7 +60,7 @@ uint32_t Scene::Impl::build(const ObjectDesc& desc, uint32_t parent, std::string
     id = static_cast<uint32_t>(slots.size());
     slots.emplace_back();
   }
-  slots[id].data = std::make_unique<Data>();
+  slots[id].data = newData();
   Data& d = *slots[id].data;  // stays put while the slot vector grows
   ++liveCount;
   d.id = id;
@@ -86,6 +86,37 @@ uint32_t Scene::Impl::build(const ObjectDesc& desc, uint32_t parent, std::string
       if (auto b = f()) attach(&d, self, std::move(b));
   for (const ObjectDesc& c : desc.children) build(c, id, {});
   return id;
+}
+
+std::unique_ptr<Obj::Data> Scene::Impl::newData() {
+  if (spare.empty()) return std::make_unique<Data>();
+  std::unique_ptr<Data> d = std::move(spare.back());
+  spare.pop_back();
+  return d;
+}
+
+// Back to the state of a new object, keeping what its strings and lists have allocated.
+void Scene::Impl::recycle(std::unique_ptr<Data> d) {
+  if (spare.size() >= kMaxSpare) return;
+  std::string name = std::move(d->name), tag = std::move(d->tag);
+  std::vector<uint32_t> children = std::move(d->children);
+  std::vector<std::unique_ptr<Behaviour>> owned = std::move(d->behaviours);
+  std::vector<Behaviour*> live = std::move(d->live);
+  std::vector<Vec2> points = std::move(d->collider.points);
+  *d = Data{};
+  name.clear();
+  tag.clear();
+  children.clear();
+  owned.clear();
+  live.clear();
+  points.clear();
+  d->name = std::move(name);
+  d->tag = std::move(tag);
+  d->children = std::move(children);
+  d->behaviours = std::move(owned);
+  d->live = std::move(live);
+  d->collider.points = std::move(points);
+  spare.push_back(std::move(d));
 }
 
 void Scene::Impl::link(Data& d, uint32_t parent) {
@@ -171,7 +202,7 @@ void Scene::endFrame() {
   }
   for (uint32_t id : I.pendingIds) {
     if (!I.get(id)) continue;
-    I.slots[id].data.reset();
+    I.recycle(std::move(I.slots[id].data));
     ++I.slots[id].gen;
     I.freeSlots.push_back(id);
     --I.liveCount;

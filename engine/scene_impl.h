@@ -111,6 +111,12 @@ struct Scene::Impl {
   std::vector<std::unique_ptr<Behaviour>> orphans;    // added to objects that were gone
   std::vector<std::unique_ptr<Behaviour>> graveyard;  // freed at the end of endFrame
   std::vector<uint32_t> pendingIds;
+  // Objects freed by endFrame, kept for the next ones made: their names, lists and behaviour
+  // vectors keep their storage, so the labels and digits made and destroyed during play do
+  // not go to the heap each time.
+  std::vector<std::unique_ptr<Data>> spare;
+  static constexpr size_t kMaxSpare = 4096;
+  std::vector<Obj> tagScratch;  // destroyTag's list
   bool detachedAny = false;
   int busy = 0;  // > 0 while behaviours run: endFrame waits for the next call then
   bool tearingDown = false;
@@ -139,6 +145,8 @@ struct Scene::Impl {
   void link(Data& d, uint32_t parent);
   void unlink(Data& d);
   void markPending(Data& d);
+  std::unique_ptr<Data> newData();
+  void recycle(std::unique_ptr<Data> d);
   bool isAncestor(uint32_t ancestor, uint32_t id) const;
   // Adds delta to the bodiedBelow of `from` and every ancestor of it.
   void countBodies(uint32_t from, int delta);

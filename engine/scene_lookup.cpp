@@ -91,9 +91,10 @@ void Scene::findTag(std::string_view tag, std::vector<Obj>& out) const {
 }
 
 void Scene::destroyTag(std::string_view tag) {
-  std::vector<Obj> all;
+  std::vector<Obj>& all = impl_->tagScratch;
   findTag(tag, all);
-  for (Obj& o : all) o.destroy();
+  for (Obj& o : all) o.destroy();  // marks only: nothing here can call back into the scene
+  all.clear();
 }
 
 }  // namespace bp
