@@ -43,4 +43,4 @@ if [ ${#failed[@]} -gt 0 ]; then
   echo "fuzz: faults found by ${failed[*]}; inputs in $dir/crashes/" >&2
   exit 1
 fi
-echo "fuzz: ${#targets[@]} passed, 0 failed"
+echo "fuzz: every target ran clean (${#targets[@]} of ${#targets[@]})"

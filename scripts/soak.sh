@@ -44,4 +44,4 @@ if ! diff <(grep -v '^time' "$work/first.txt") <(grep -v '^time' "$work/second.t
   exit 1
 fi
 echo "determinism: the second run is the same, digest $(grep '^digest' "$work/second.txt" | cut -d' ' -f2)"
-echo "soak: 2 passed, 0 failed"
+echo "soak: clean, and the same seed gave the same run twice"
