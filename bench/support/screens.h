@@ -13,22 +13,18 @@
 #include <vector>
 
 #include "core/game.h"
+#include "tests/support/stores.h"
 #include "tests/support/test_game.h"
 
 namespace bp::bench {
 
-using StoredKeys = std::vector<std::pair<std::string, int>>;
+using testing::StoredKeys;
 
 // A player far into the game: every figure owned, every page open and won, the garden open
 // (chapter 2), and a score large enough that pot contacts never make the player go broke
 // while a battle is measured.
 inline StoredKeys farStore(int score = 1000000) {
-  StoredKeys s = {{"firsttime", 1}, {"chapter", 2}, {"lockn", 12},    {"lockm", 12},
-                  {"lockt", 12},    {"rnc", 48},    {"score", score}, {"tres", 7}};
-  for (int i = 0; i < 48; ++i) s.emplace_back("rn" + std::to_string(i), i);
-  for (int i = 0; i < 7; ++i) s.emplace_back("tres" + std::to_string(i), i);
-  for (int i = 0; i < 13; ++i) s.emplace_back("amts" + std::to_string(i), 8);
-  for (int i = 0; i < 8; ++i) s.emplace_back("kd" + std::to_string(i), i < 4 ? 80 : 40);
+  StoredKeys s = testing::chapterTwoStore(score);
   // Two flowers in the book, so that its overview has pages to show.
   s.insert(s.end(), {{"florsc", 2},
                      {"flors0x", 3},
