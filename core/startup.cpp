@@ -6,26 +6,9 @@
 
 #include "core/game.h"
 #include "core/mainc.h"
+#include "core/progress_keys.h"
 
 namespace bp {
-
-namespace {
-
-// A list count read from the store. Counts beyond what any list of the game can hold are
-// treated as empty lists rather than read key by key; full value checks happen on load.
-int storedCount(const Store& st, std::string_view key) {
-  constexpr int kMaxListEntries = 4096;
-  int n = st.get(key);
-  return n < 0 || n > kMaxListEntries ? 0 : n;
-}
-
-std::string key(std::string_view prefix, int i) {
-  std::string k(prefix);
-  k += std::to_string(i);
-  return k;
-}
-
-}  // namespace
 
 void MainC::start() {
   const Content& c = *g.content;
@@ -68,29 +51,30 @@ void MainC::start() {
   lockm = st.get("lockm");
   lockt = st.get("lockt");
   chapter = st.get("chapter");
-  for (int i = 0; i <= 12; ++i) amts.push_back(st.get(key("amts", i)));
+  for (int i = 0; i <= 12; ++i) amts.push_back(st.get(listKey("amts", i)));
   score = st.get("score");
   for (int i = 0, n = storedCount(st, "rnc"); i < n; ++i) {
-    int v = st.get(key("rn", i));
+    int v = st.get(listKey("rn", i));
     rn.push_back(v);
     rf.push_back(v);
   }
-  for (int i = 0, n = storedCount(st, "rmc"); i < n; ++i) rm.push_back(st.get(key("rm", i)));
-  for (int i = 0, n = storedCount(st, "cuesc"); i < n; ++i) cues.push_back(st.get(key("cues", i)));
+  for (int i = 0, n = storedCount(st, "rmc"); i < n; ++i) rm.push_back(st.get(listKey("rm", i)));
+  for (int i = 0, n = storedCount(st, "cuesc"); i < n; ++i)
+    cues.push_back(st.get(listKey("cues", i)));
   for (int i = 0, n = storedCount(st, "florsc"); i < n; ++i) {
-    std::string base = key("flors", i);
+    std::string base = listKey("flors", i);
     flors.push_back({st.get(base + "x"), st.get(base + "y")});
   }
   showt = st.get("showt");
   firsttime = st.get("firsttime");
   int nt = storedCount(st, "tres");
   if (nt >= 1) {
-    for (int i = 0; i < nt; ++i) tres.push_back(st.get(key("tres", i)));
+    for (int i = 0; i < nt; ++i) tres.push_back(st.get(listKey("tres", i)));
   } else if (firsttime != 0) {
     isok = true;
   }
   if (firsttime != 0)
-    for (int i = 0; i < 8; ++i) kidy.push_back(st.get(key("kd", i)));
+    for (int i = 0; i < 8; ++i) kidy.push_back(st.get(listKey("kd", i)));
   bvadd();
   kgtg = st.get("kgtg");
   kgad = st.get("kgad");
@@ -127,7 +111,7 @@ void MainC::firstRunDefaults() {
   std::vector<std::pair<std::string, int>> group;
   group.emplace_back("tres", static_cast<int>(tres.size()));
   for (int i = 0; i < static_cast<int>(tres.size()); ++i)
-    group.emplace_back(key("tres", i), tres[i]);
+    group.emplace_back(listKey("tres", i), tres[i]);
   group.emplace_back("trget", trget);
   std::string message;
   g.store.write(group, &message);

@@ -8,6 +8,7 @@
 
 #include "core/game.h"
 #include "core/mainc.h"
+#include "core/progress_keys.h"
 #include "garden/garden.h"
 
 namespace bp {
@@ -19,25 +20,11 @@ namespace {
 constexpr Vec2 kTopWallOpen{0, 10.4f}, kBottomWallOpen{0, -10.4f};
 constexpr Vec2 kTopWallBattle{0, 8.81f}, kBottomWallBattle{0, -8.81f};
 
-std::string key(const char* prefix, int i) {
-  return prefix + std::to_string(i);
-}
-
-// A count read from the store. A damaged count (negative, or more entries than the store
-// could ever have been given) reads as an empty list instead of thousands of missing keys.
-int storedCount(const Store& st, const char* k) {
-  constexpr int kMaxEntries = 4096;
-  int n = st.get(k);
-  return n < 0 || n > kMaxEntries ? 0 : n;
-}
-
-// Only the garden writes these keys, so they hold what it wrote; a damaged store is brought
-// back into the values the hunt can have, or it could never be won (a hunted entry past the
-// list) or count a target as revealed that shows no piece.
 void reloadHunt(MainC& m) {
   const Store& st = m.g.store;
   m.tres.clear();
-  for (int i = 0, n = storedCount(st, "tres"); i < n; ++i) m.tres.push_back(st.get(key("tres", i)));
+  for (int i = 0, n = storedCount(st, "tres"); i < n; ++i)
+    m.tres.push_back(st.get(listKey("tres", i)));
   const int last = std::max(0, static_cast<int>(m.tres.size()) - 1);
   m.trget = std::clamp(st.get("trget"), 0, last);
   m.trgz0 = std::clamp(st.get("trgz0"), 0, 2);
@@ -90,7 +77,7 @@ void saveHunt(MainC& m) {
   std::vector<std::pair<std::string, int>> group;
   group.emplace_back("tres", static_cast<int>(m.tres.size()));
   for (int i = 0; i < static_cast<int>(m.tres.size()); ++i)
-    group.emplace_back(key("tres", i), m.tres[i]);
+    group.emplace_back(listKey("tres", i), m.tres[i]);
   group.emplace_back("trget", m.trget);
   group.emplace_back("trgz0", m.trgz0);
   group.emplace_back("trgz1", m.trgz1);

@@ -1,0 +1,26 @@
+// How lists are kept in the progress store: a count key, and one key per entry made of a prefix
+// and the entry's index ("rn" + 12 is the key rn12).
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/store.h"
+
+namespace bp {
+
+inline std::string listKey(std::string_view prefix, int i) {
+  std::string k(prefix);
+  k += std::to_string(i);
+  return k;
+}
+
+// A list count read from the store. Counts beyond what any list of the game can hold are read
+// as empty lists rather than key by key; the values themselves are checked on load.
+inline int storedCount(const Store& st, std::string_view countKey) {
+  constexpr int kMaxListEntries = 4096;
+  int n = st.get(countKey);
+  return n < 0 || n > kMaxListEntries ? 0 : n;
+}
+
+}  // namespace bp
