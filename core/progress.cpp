@@ -4,42 +4,33 @@
 
 #include "core/game.h"
 #include "core/mainc.h"
+#include "core/progress_keys.h"
 
 namespace bp {
 
-namespace {
-
-void putList(std::vector<std::pair<std::string, int>>& out, const char* countKey,
-             const char* prefix, const std::vector<int>& list) {
-  out.emplace_back(countKey, static_cast<int>(list.size()));
-  for (size_t i = 0; i < list.size(); ++i) out.emplace_back(prefix + std::to_string(i), list[i]);
-}
-
-}  // namespace
-
 void MainC::savebook() {
-  std::vector<std::pair<std::string, int>> w;
+  KeyGroup w;
   w.reserve(160);
   w.emplace_back("lockn", lockn);
   w.emplace_back("lockm", lockm);
   w.emplace_back("lockt", lockt);
   w.emplace_back("chapter", chapter);
   for (int i = 0; i <= 12; ++i)
-    w.emplace_back("amts" + std::to_string(i), i < static_cast<int>(amts.size()) ? amts[i] : 0);
+    w.emplace_back(listKey("amts", i), i < static_cast<int>(amts.size()) ? amts[i] : 0);
   w.emplace_back("score", score);
-  putList(w, "rnc", "rn", rn);
-  putList(w, "rmc", "rm", rm);
-  putList(w, "cuesc", "cues", cues);
+  appendList(w, "rnc", "rn", rn);
+  appendList(w, "rmc", "rm", rm);
+  appendList(w, "cuesc", "cues", cues);
   w.emplace_back("florsc", static_cast<int>(flors.size()));
   for (size_t i = 0; i < flors.size(); ++i) {
-    std::string base = "flors" + std::to_string(i);
+    std::string base = listKey("flors", static_cast<int>(i));
     w.emplace_back(base + "x", flors[i].size() > 0 ? flors[i][0] : 0);
     w.emplace_back(base + "y", flors[i].size() > 1 ? flors[i][1] : 0);
   }
   w.emplace_back("showt", showt);
   w.emplace_back("firsttime", firsttime);
   for (int i = 0; i < 8; ++i)
-    w.emplace_back("kd" + std::to_string(i), i < static_cast<int>(kidy.size()) ? kidy[i] : 0);
+    w.emplace_back(listKey("kd", i), i < static_cast<int>(kidy.size()) ? kidy[i] : 0);
   w.emplace_back("kgtg", kgtg);
   w.emplace_back("kgad", kgad);
   w.emplace_back("kgbk", kgbk);

@@ -7,6 +7,7 @@
 
 #include "core/game.h"
 #include "core/mainc.h"
+#include "core/progress_keys.h"
 
 namespace bp {
 
@@ -142,9 +143,8 @@ void MainC::checkLoadedProgress() {
       if (tres.empty()) isok = true;
       // Only the garden writes the treasure list; write the repaired one now so that it is
       // what the next start reads.
-      std::vector<std::pair<std::string, int>> group{{"tres", static_cast<int>(tres.size())}};
-      for (size_t i = 0; i < tres.size(); ++i)
-        group.emplace_back("tres" + std::to_string(i), tres[i]);
+      KeyGroup group;
+      appendList(group, "tres", "tres", tres);
       std::string message;
       g.store.write(group, &message);
       if (!message.empty()) fprintf(stderr, "bloompot: %s\n", message.c_str());

@@ -108,10 +108,8 @@ void MainC::firstRunDefaults() {
   // The draw's upper bound is count - 1 (exclusive): the last treasure is never hunted first.
   trget = g.rng.range(0, static_cast<int>(tres.size()) - 1);
 
-  std::vector<std::pair<std::string, int>> group;
-  group.emplace_back("tres", static_cast<int>(tres.size()));
-  for (int i = 0; i < static_cast<int>(tres.size()); ++i)
-    group.emplace_back(listKey("tres", i), tres[i]);
+  KeyGroup group;
+  appendList(group, "tres", "tres", tres);
   group.emplace_back("trget", trget);
   std::string message;
   g.store.write(group, &message);

@@ -74,10 +74,8 @@ void MainC::enterGarden() {
 namespace garden {
 
 void saveHunt(MainC& m) {
-  std::vector<std::pair<std::string, int>> group;
-  group.emplace_back("tres", static_cast<int>(m.tres.size()));
-  for (int i = 0; i < static_cast<int>(m.tres.size()); ++i)
-    group.emplace_back(listKey("tres", i), m.tres[i]);
+  KeyGroup group;
+  appendList(group, "tres", "tres", m.tres);
   group.emplace_back("trget", m.trget);
   group.emplace_back("trgz0", m.trgz0);
   group.emplace_back("trgz1", m.trgz1);
