@@ -35,6 +35,8 @@ class Runner {
   Game& game() { return *game_; }
   LocalAds& ads() { return ads_; }
   Store& store() { return store_; }
+  // The game's sound: the window loop pauses it while the game is put aside.
+  Audio& audio() { return audio_; }
   const Options& options() const { return options_; }
 
  private:

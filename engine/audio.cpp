@@ -64,7 +64,7 @@ Audio::~Audio() {
 
 void Audio::playMusic() {
   musicOn_ = true;
-  if (!open_ || !musicChunk_ || Mix_Playing(kMusicChannel)) return;
+  if (!open_ || paused_ || !musicChunk_ || Mix_Playing(kMusicChannel)) return;
   Mix_PlayChannel(kMusicChannel, static_cast<Mix_Chunk*>(musicChunk_), -1);
 }
 
@@ -75,9 +75,22 @@ void Audio::stopMusic() {
 
 void Audio::play(Sfx s) {
   size_t i = static_cast<size_t>(s);
-  if (!open_ || i >= sfxChunks_.size() || !sfxChunks_[i]) return;
+  // An effect asked for while paused belongs to a moment nobody hears: it is dropped.
+  if (!open_ || paused_ || i >= sfxChunks_.size() || !sfxChunks_[i]) return;
   // Any free channel; when all are busy the effect is dropped rather than waited for.
   Mix_PlayChannel(-1, static_cast<Mix_Chunk*>(sfxChunks_[i]), 0);
+}
+
+void Audio::setPaused(bool paused) {
+  if (paused == paused_) return;
+  paused_ = paused;
+  if (!open_) return;
+  if (paused)
+    Mix_Pause(-1);
+  else {
+    Mix_Resume(-1);
+    if (musicOn_) playMusic();  // asked for while paused
+  }
 }
 
 }  // namespace bp

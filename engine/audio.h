@@ -25,9 +25,17 @@ class Audio {
   bool musicPlaying() const { return musicOn_; }  // what the game asked for, device or not
   void play(Sfx s);
 
+  // Pauses (true) or resumes (false) every sound at once, music and effects, where they stand:
+  // for when the game itself stops, as when the window is minimised. Music asked for while
+  // paused starts on resume; an effect asked for while paused is dropped. Without a device only
+  // the flag changes.
+  void setPaused(bool paused);
+  bool paused() const { return paused_; }
+
  private:
   bool open_ = false;
   bool musicOn_ = false;
+  bool paused_ = false;
   std::vector<int16_t> musicPcm_;  // kept alive while it plays
   std::vector<std::vector<int16_t>> sfxPcm_;
   void* musicChunk_ = nullptr;

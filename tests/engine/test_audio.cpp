@@ -84,6 +84,27 @@ TEST(AudioDevice, OpensOnTheDummyDriverAndPlays) {
   EXPECT_EQ(Mix_Playing(0), 0);
 }
 
+TEST(AudioDevice, PausingHoldsEverySoundAndResumingBringsTheMusicBack) {
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  Audio audio;
+  if (!audio.open()) GTEST_SKIP() << "no audio driver here: " << SDL_GetError();
+  audio.playMusic();
+  audio.play(Sfx::Loss);
+  audio.setPaused(true);
+  EXPECT_TRUE(audio.paused());
+  EXPECT_EQ(Mix_Paused(0), 1);
+  int held = Mix_Playing(-1);
+  audio.play(Sfx::PotHit);  // nobody hears a paused game: dropped
+  EXPECT_EQ(Mix_Playing(-1), held);
+  audio.stopMusic();
+  audio.playMusic();  // asked for while paused: waits for the resume
+  EXPECT_EQ(Mix_Playing(0), 0);
+  audio.setPaused(false);
+  EXPECT_FALSE(audio.paused());
+  EXPECT_EQ(Mix_Playing(0), 1);
+  EXPECT_EQ(Mix_Paused(0), 0);
+}
+
 TEST(AudioDevice, WithoutADeviceEverythingIsSilentAndMusicStateIsKept) {
   SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "no-such-driver", SDL_HINT_OVERRIDE);
   {
