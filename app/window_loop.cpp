@@ -3,7 +3,12 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <thread>
+#include <vector>
 
+#include "app/tick_schedule.h"
 #include "bot/bot.h"
 #include "engine/renderer.h"
 
@@ -38,157 +43,262 @@ struct InputGatherer {
   }
 };
 
+// One drawn frame, for the frame log: when it was presented, how many ticks it shows, how long
+// the pass took.
+struct FrameRecord {
+  double at;
+  int ticks;
+  double passSeconds;
+};
+
+}  // namespace
+
+struct WindowLoop::Impl {
+  Runner& runner;
+  Bot* autoplay;
+  SDL_Window* window = nullptr;
+  SDL_Renderer* sdl = nullptr;
+  std::unique_ptr<Renderer> renderer;
+  InputGatherer gather;
+  TickSchedule schedule;
+  bool paused = false;  // minimised, hidden or in the background: no tick
+  bool running = true;
+  bool ticking = true;
+  bool redraw = true;  // the next frame is drawn whatever it shows
+  double lastNow = 0;
+  // BLOOMPOT_FRAME_LOG=FILE: every presented frame, written when the window closes (kept in
+  // memory until then so that the log costs the loop nothing).
+  std::string frameLogPath;
+  std::vector<FrameRecord> frameLog;
+
+  Impl(Runner& r, Bot* bot) : runner(r), autoplay(bot) {}
+  void handle(const SDL_Event& e);
+  void tickOnce();
+  bool draw();
+  void writeFrameLog() const;
+};
+
+void WindowLoop::Impl::handle(const SDL_Event& e) {
+  Game& game = runner.game();
+  switch (e.type) {
+    case SDL_QUIT:
+      game.main.putAway();
+      running = false;
+      break;
+    case SDL_WINDOWEVENT:
+      redraw = true;  // shown, exposed, resized: what is on screen may be gone
+      if (e.window.event == SDL_WINDOWEVENT_MINIMIZED || e.window.event == SDL_WINDOWEVENT_HIDDEN)
+        paused = true;
+      else if (e.window.event == SDL_WINDOWEVENT_RESTORED ||
+               e.window.event == SDL_WINDOWEVENT_SHOWN || e.window.event == SDL_WINDOWEVENT_EXPOSED)
+        paused = false;
+      break;
+    case SDL_APP_WILLENTERBACKGROUND:
+      // Android may end a backgrounded app without a word: save while we still can.
+      game.main.putAway();
+      paused = true;
+      break;
+    case SDL_APP_DIDENTERBACKGROUND:
+      paused = true;
+      break;
+    case SDL_APP_TERMINATING:
+      game.main.putAway();
+      running = false;
+      break;
+    case SDL_APP_DIDENTERFOREGROUND:
+      paused = false;
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+      // A mouse has no back key on screen: its back button and a right click are one.
+      if (e.button.button == SDL_BUTTON_X1 || e.button.button == SDL_BUTTON_RIGHT) {
+        gather.backPending = true;
+      } else if (e.button.button == SDL_BUTTON_LEFT && !autoplay) {
+        gather.screen = {static_cast<float>(e.button.x), static_cast<float>(e.button.y)};
+        if (runner.ads().covering()) {
+          runner.ads().press(gather.screen.x / game.camera.screenW,
+                             gather.screen.y / game.camera.screenH);
+        } else {
+          gather.down = true;
+          gather.pressPending = true;
+        }
+      }
+      break;
+    case SDL_MOUSEBUTTONUP:
+      if (e.button.button == SDL_BUTTON_LEFT && gather.down) {
+        gather.screen = {static_cast<float>(e.button.x), static_cast<float>(e.button.y)};
+        gather.down = false;
+        gather.releasePending = true;
+      }
+      break;
+    case SDL_MOUSEMOTION:
+      if (gather.down)
+        gather.screen = {static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)};
+      break;
+    case SDL_KEYDOWN:
+      if (!e.key.repeat && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_BACKSPACE ||
+                            e.key.keysym.sym == SDLK_AC_BACK))
+        gather.backPending = true;
+      break;
+    default:
+      break;
+  }
+}
+
+void WindowLoop::Impl::tickOnce() {
+  Input in = gather.take();
+  if (autoplay) {
+    // The bot's finger on the ad card: the close button, once the countdown allows.
+    if (runner.ads().covering() && runner.ads().secondsLeft() <= 0)
+      runner.ads().press(0.91f, 0.05f);
+    bool back = in.back;
+    in = autoplay->next(runner.game());
+    in.back = in.back || back;
+  }
+  runner.tick(in);
+}
+
+// True when a frame was presented.
+bool WindowLoop::Impl::draw() {
+  Game& game = runner.game();
+  int outW = 0, outH = 0;
+  SDL_GetRendererOutputSize(sdl, &outW, &outH);
+  // The drawn area is the 9:16 part of the output; its height sets the picture density.
+  int areaH = outH;
+  if (outW * game.camera.screenH < outH * game.camera.screenW)
+    areaH = outW * game.camera.screenH / game.camera.screenW;
+  renderer->setOutputHeight(areaH);
+  // A frame the same as the one on screen is neither drawn nor presented: a screen waiting
+  // for a tap costs next to nothing. The ad card and window changes draw afresh.
+  bool present = true;
+  if (runner.ads().covering()) {
+    drawAdCard(sdl, runner.ads(), game.camera.screenW, game.camera.screenH);
+    redraw = true;
+  } else if (redraw) {
+    renderer->draw(game.scene, game.camera);
+    redraw = false;
+  } else {
+    present = renderer->drawIfChanged(game.scene, game.camera);
+  }
+  if (present) SDL_RenderPresent(sdl);
+  return present;
+}
+
+void WindowLoop::Impl::writeFrameLog() const {
+  if (frameLogPath.empty()) return;
+  FILE* f = fopen(frameLogPath.c_str(), "w");
+  if (!f) {
+    fprintf(stderr, "bloompot: cannot write the frame log %s\n", frameLogPath.c_str());
+    return;
+  }
+  fputs("# presented_at_s ticks pass_ms\n", f);
+  for (const FrameRecord& r : frameLog)
+    fprintf(f, "%.6f %d %.3f\n", r.at, r.ticks, r.passSeconds * 1000);
+  fclose(f);
+}
+
+WindowLoop::WindowLoop(Runner& runner, Bot* autoplay)
+    : impl_(std::make_unique<Impl>(runner, autoplay)) {
+  Impl& m = *impl_;
+  if (const char* log = std::getenv("BLOOMPOT_FRAME_LOG")) m.frameLogPath = log;
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    fprintf(stderr, "bloompot: cannot open a window: %s\n", SDL_GetError());
+    return;
+  }
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  m.window = SDL_CreateWindow("Bloompot", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 540, 960,
+                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!m.window) {
+    fprintf(stderr, "bloompot: cannot open a window: %s\n", SDL_GetError());
+    return;
+  }
+  m.sdl = SDL_CreateRenderer(m.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (!m.sdl) m.sdl = SDL_CreateRenderer(m.window, -1, SDL_RENDERER_SOFTWARE);
+  if (!m.sdl) {
+    fprintf(stderr, "bloompot: cannot draw: %s\n", SDL_GetError());
+    return;
+  }
+  m.renderer = std::make_unique<Renderer>(m.sdl, runner.game().content->pictures);
+}
+
+WindowLoop::~WindowLoop() {
+  Impl& m = *impl_;
+  m.writeFrameLog();
+  m.renderer.reset();
+  if (m.sdl) SDL_DestroyRenderer(m.sdl);
+  if (m.window) SDL_DestroyWindow(m.window);
+}
+
+bool WindowLoop::ok() const {
+  return impl_->renderer != nullptr;
+}
+
+Runner& WindowLoop::runner() {
+  return impl_->runner;
+}
+
+double WindowLoop::now() {
+  return static_cast<double>(SDL_GetPerformanceCounter()) /
+         static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+void WindowLoop::setTicking(bool on) {
+  Impl& m = *impl_;
+  if (on && !m.ticking) m.schedule.restart();
+  m.ticking = on;
+}
+
+double WindowLoop::nextTickAt() const {
+  const Impl& m = *impl_;
+  if (m.paused) return m.lastNow + 0.05;  // nothing to draw or tick; look at events now and then
+  if (!m.ticking) return m.lastNow + TickSchedule::kPeriod;
+  return m.schedule.nextAt();
+}
+
+bool WindowLoop::frame(double now) {
+  Impl& m = *impl_;
+  Runner& runner = m.runner;
+  m.lastNow = now;
+  SDL_Event e;
+  while (m.running && SDL_PollEvent(&e)) m.handle(e);
+  if (!m.running || runner.quitRequested()) return false;
+  if (m.paused) {
+    m.schedule.restart();  // no catch-up for the time away
+    return true;
+  }
+  int ticks = m.ticking ? m.schedule.due(now) : 0;
+  for (int i = 0; i < ticks && !runner.quitRequested(); ++i) m.tickOnce();
+  bool presented = m.draw();
+  if (presented && !m.frameLogPath.empty()) {
+    double at = WindowLoop::now();
+    m.frameLog.push_back({at, ticks, at - now});
+  }
+  return !runner.quitRequested();
+}
+
+namespace {
+
+// Sleeps to just before `t`, then spins out the last millisecond or so: SDL_Delay's whole
+// milliseconds (and the scheduler's wake-up) are too coarse to hit a 16.7 ms deadline.
+void sleepUntil(double t) {
+  for (;;) {
+    double left = t - WindowLoop::now();
+    if (left <= 0) return;
+    if (left >= 0.002)
+      SDL_Delay(static_cast<Uint32>((left - 0.001) * 1000));
+    else
+      std::this_thread::yield();
+  }
+}
+
 }  // namespace
 
 int runWindow(Runner& runner, Bot* autoplay) {
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    fprintf(stderr, "bloompot: cannot open a window: %s\n", SDL_GetError());
-    return 1;
-  }
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-  SDL_Window* window = SDL_CreateWindow("Bloompot", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                        540, 960, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-  if (!window) {
-    fprintf(stderr, "bloompot: cannot open a window: %s\n", SDL_GetError());
-    return 1;
-  }
-  SDL_Renderer* sdl =
-      SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  if (!sdl) sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-  if (!sdl) {
-    fprintf(stderr, "bloompot: cannot draw: %s\n", SDL_GetError());
-    SDL_DestroyWindow(window);
-    return 1;
-  }
-
-  Game& game = runner.game();
-  Renderer renderer(sdl, game.content->pictures);
-  InputGatherer gather;
-  bool paused = false;  // minimised, hidden or in the background: no tick
-  bool running = true;
-  bool redraw = true;  // the next frame is drawn whatever it shows
-  const double tick = 1.0 / 60.0;
-  const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
-  Uint64 last = SDL_GetPerformanceCounter();
-  double acc = 0;
-
-  while (running && !runner.quitRequested()) {
-    SDL_Event e;
-    while (SDL_PollEvent(&e)) {
-      switch (e.type) {
-        case SDL_QUIT:
-          game.main.putAway();
-          running = false;
-          break;
-        case SDL_WINDOWEVENT:
-          redraw = true;  // shown, exposed, resized: what is on screen may be gone
-          if (e.window.event == SDL_WINDOWEVENT_MINIMIZED ||
-              e.window.event == SDL_WINDOWEVENT_HIDDEN)
-            paused = true;
-          else if (e.window.event == SDL_WINDOWEVENT_RESTORED ||
-                   e.window.event == SDL_WINDOWEVENT_SHOWN ||
-                   e.window.event == SDL_WINDOWEVENT_EXPOSED)
-            paused = false;
-          break;
-        case SDL_APP_WILLENTERBACKGROUND:
-          // Android may end a backgrounded app without a word: save while we still can.
-          game.main.putAway();
-          paused = true;
-          break;
-        case SDL_APP_DIDENTERBACKGROUND:
-          paused = true;
-          break;
-        case SDL_APP_TERMINATING:
-          game.main.putAway();
-          running = false;
-          break;
-        case SDL_APP_DIDENTERFOREGROUND:
-          paused = false;
-          break;
-        case SDL_MOUSEBUTTONDOWN:
-          if (e.button.button == SDL_BUTTON_LEFT && !autoplay) {
-            gather.screen = {static_cast<float>(e.button.x), static_cast<float>(e.button.y)};
-            if (runner.ads().covering()) {
-              runner.ads().press(gather.screen.x / game.camera.screenW,
-                                 gather.screen.y / game.camera.screenH);
-            } else {
-              gather.down = true;
-              gather.pressPending = true;
-            }
-          }
-          break;
-        case SDL_MOUSEBUTTONUP:
-          if (e.button.button == SDL_BUTTON_LEFT && gather.down) {
-            gather.screen = {static_cast<float>(e.button.x), static_cast<float>(e.button.y)};
-            gather.down = false;
-            gather.releasePending = true;
-          }
-          break;
-        case SDL_MOUSEMOTION:
-          if (gather.down)
-            gather.screen = {static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)};
-          break;
-        case SDL_KEYDOWN:
-          if (!e.key.repeat &&
-              (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_BACKSPACE ||
-               e.key.keysym.sym == SDLK_AC_BACK))
-            gather.backPending = true;
-          break;
-        default:
-          break;
-      }
-    }
-    Uint64 now = SDL_GetPerformanceCounter();
-    double elapsed = (now - last) / freq;
-    last = now;
-    if (paused) {
-      acc = 0;
-      SDL_Delay(50);  // nothing to draw or tick; do not spin
-      continue;
-    }
-    acc += elapsed;
-    if (acc > 0.25) acc = 0.25;  // after a stall, catch up a little, not for ever
-    while (acc >= tick && !runner.quitRequested()) {
-      Input in = gather.take();
-      if (autoplay) {
-        // The bot's finger on the ad card: the close button, once the countdown allows.
-        if (runner.ads().covering() && runner.ads().secondsLeft() <= 0)
-          runner.ads().press(0.91f, 0.05f);
-        bool back = in.back;
-        in = autoplay->next(game);
-        in.back = in.back || back;
-      }
-      runner.tick(in);
-      acc -= tick;
-    }
-    int outW = 0, outH = 0;
-    SDL_GetRendererOutputSize(sdl, &outW, &outH);
-    // The drawn area is the 9:16 part of the output; its height sets the picture density.
-    int areaH = outH;
-    if (outW * game.camera.screenH < outH * game.camera.screenW)
-      areaH = outW * game.camera.screenH / game.camera.screenW;
-    renderer.setOutputHeight(areaH);
-    // A frame the same as the one on screen is neither drawn nor presented: a screen waiting
-    // for a tap costs next to nothing. The ad card and window changes draw afresh.
-    bool present = true;
-    if (runner.ads().covering()) {
-      drawAdCard(sdl, runner.ads(), game.camera.screenW, game.camera.screenH);
-      redraw = true;
-    } else if (redraw) {
-      renderer.draw(game.scene, game.camera);
-      redraw = false;
-    } else {
-      present = renderer.drawIfChanged(game.scene, game.camera);
-    }
-    if (present) SDL_RenderPresent(sdl);
-    // With vsync the present has waited for the display. Not every display paces it, though
-    // (a virtual one does not, nor does a driver that ignores the swap interval), so a loop
-    // that comes back early sleeps out the rest of the tick instead of drawing again at once.
-    double spent = (SDL_GetPerformanceCounter() - now) / freq;
-    if (spent < tick - 0.001) SDL_Delay(static_cast<Uint32>((tick - spent) * 1000));
-  }
-  SDL_DestroyRenderer(sdl);
-  SDL_DestroyWindow(window);
+  WindowLoop loop(runner, autoplay);
+  if (!loop.ok()) return 1;
+  // With vsync the present waits for the display, and the deadlines lock to its beat. Not
+  // every display paces it (a virtual one does not, nor a driver that ignores the swap
+  // interval): then the sleep to the next deadline paces the loop.
+  while (loop.frame(WindowLoop::now())) sleepUntil(loop.nextTickAt());
   return 0;
 }
 

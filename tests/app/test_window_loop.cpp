@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include "app/runner.h"
+#include "app/tick_schedule.h"
+#include "app/window_loop.h"
+#include "tests/support/temp_dir.h"
+
+namespace bp {
+namespace {
+
+constexpr double T = TickSchedule::kPeriod;
+
+// The window loop on SDL's offscreen video driver (the suite runs with it): frames driven by
+// hand, as a browser's animation frames drive it.
+struct WindowFixture {
+  WindowFixture() {
+    options.headless = true;  // no audio device; the window is opened all the same
+    options.storePath = bp::testing::freshTempDir("window_loop") + "/progress.db";
+    runner = std::make_unique<Runner>(options);
+    loop = std::make_unique<WindowLoop>(*runner);
+  }
+  Options options;
+  std::unique_ptr<Runner> runner;
+  std::unique_ptr<WindowLoop> loop;
+};
+
+TEST(WindowLoop, OneTickPerFrameOnADisplaysBeat) {
+  WindowFixture f;
+  ASSERT_TRUE(f.loop->ok());
+  const double start = 100.0;
+  for (int i = 0; i < 120; ++i) {
+    double jitter = (i % 3 - 1) * 0.002;
+    ASSERT_TRUE(f.loop->frame(start + i * T + jitter));
+    EXPECT_EQ(f.runner->frames(), static_cast<uint64_t>(i + 1));
+  }
+  EXPECT_NEAR(f.loop->nextTickAt(), start + 120 * T, 0.003);
+}
+
+TEST(WindowLoop, TickingOffHoldsTheGame) {
+  WindowFixture f;
+  ASSERT_TRUE(f.loop->ok());
+  f.loop->frame(5.0);
+  f.loop->setTicking(false);
+  for (int i = 1; i <= 30; ++i) ASSERT_TRUE(f.loop->frame(5.0 + i * T));
+  EXPECT_EQ(f.runner->frames(), 1u);
+  // Back on: no catch-up for the half second held.
+  f.loop->setTicking(true);
+  f.loop->frame(6.0);
+  EXPECT_EQ(f.runner->frames(), 2u);
+}
+
+TEST(WindowLoop, MouseBackButtonAndRightClickSendTheBackKey) {
+  const Uint8 buttons[] = {SDL_BUTTON_RIGHT, SDL_BUTTON_X1};
+  for (Uint8 button : buttons) {
+    SCOPED_TRACE(static_cast<int>(button));
+    WindowFixture f;
+    ASSERT_TRUE(f.loop->ok());
+    // On the menu the back key saves and quits.
+    for (int i = 0; i < 3000 && f.runner->game().main.stage != code::kMenu; ++i)
+      f.runner->tick(Input{});
+    ASSERT_EQ(f.runner->game().main.stage, code::kMenu);
+    double t = 1.0;
+    f.loop->frame(t);
+    ASSERT_FALSE(f.runner->quitRequested());
+    SDL_Event e{};
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.button = button;
+    e.button.state = SDL_PRESSED;
+    ASSERT_EQ(SDL_PushEvent(&e), 1);
+    e.type = SDL_MOUSEBUTTONUP;
+    e.button.state = SDL_RELEASED;
+    ASSERT_EQ(SDL_PushEvent(&e), 1);
+    for (int i = 1; i < 5 && !f.runner->quitRequested(); ++i) f.loop->frame(t + i * T);
+    EXPECT_TRUE(f.runner->quitRequested());
+  }
+}
+
+TEST(WindowLoop, ClosingTheWindowEndsTheLoop) {
+  WindowFixture f;
+  ASSERT_TRUE(f.loop->ok());
+  ASSERT_TRUE(f.loop->frame(1.0));
+  SDL_Event e{};
+  e.type = SDL_QUIT;
+  ASSERT_EQ(SDL_PushEvent(&e), 1);
+  EXPECT_FALSE(f.loop->frame(1.0 + T));
+}
+
+}  // namespace
+}  // namespace bp
