@@ -1,8 +1,14 @@
 // The physics step. Box2D's contact listener only records new touches; they are handed to the
 // behaviours after the step, when the world is unlocked and velocities are the post-bounce
 // ones, so a contact step may create, destroy or change bodies freely.
+//
+// Who hears a touch first is ours to choose, not Box2D's: it makes the polygon fixture A of
+// every polygon-circle contact, so its order would let a wall kick a ball and the ball's own
+// speed rule then take the kick back in the same touch. The moving body goes first; what the
+// object it met does to it then lasts until its next touch.
 #include <algorithm>
 #include <numbers>
+#include <utility>
 
 #include "engine/scene_impl.h"
 
@@ -21,6 +27,11 @@ void ContactRecorder::BeginContact(b2Contact* contact) {
   auto a = static_cast<uint32_t>(ba->GetUserData().pointer);
   auto b = static_cast<uint32_t>(bb->GetUserData().pointer);
   if (!impl_.get(a) || !impl_.get(b)) return;
+  // Two moving bodies (or two still ones) keep Box2D's order: neither acts on the other's body.
+  if (ba->GetType() != b2_dynamicBody && bb->GetType() == b2_dynamicBody) {
+    std::swap(a, b);
+    std::swap(ba, bb);
+  }
 
   b2Vec2 p = 0.5f * (ba->GetPosition() + bb->GetPosition());
   if (int n = contact->GetManifold()->pointCount; n > 0) {

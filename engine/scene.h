@@ -205,7 +205,8 @@ class Behaviour {
   virtual void start(Game&) {}
   virtual void update(Game&) {}
   // First touch of a solid collider, dispatched after the physics step: velocities read here
-  // are the post-bounce ones, and the world may be changed freely.
+  // are the post-bounce ones, and the world may be changed freely. A dynamic body's behaviours
+  // hear a touch before those of the static object it met (see Scene::stepPhysics).
   virtual void contact(Game&, Obj /*other*/, Vec2 /*worldPoint*/) {}
 
   Obj self() const { return self_; }
@@ -256,8 +257,16 @@ class Scene {
   void destroyTag(std::string_view tag);
   void destroy(std::string_view path) { find(path).destroy(); }
 
-  // Physics: one fixed step, then the recorded new touches go to the behaviours of both
-  // objects, in the order recorded.
+  // Physics: one fixed step, then each new touch goes to the behaviours of both objects,
+  // touches in the order they began. Within a touch the object with a dynamic body hears
+  // first and the other second, so what a wall, pot, piece or target does to a moving body
+  // lasts until that body's next touch; two dynamic bodies hear in Box2D's fixture order.
+  // The game's pairs:
+  // - ball, wall: the ball's speed rule, then the wall's kick and re-aim (which stand);
+  // - ball, pot: the ball's speed rule, then the pot's cost;
+  // - ball, ball: each corrects only its own speed (fixture order);
+  // - garden figure, wall / piece / target: the figure's flower mark (made where the figure
+  //   is at the touch), then the wall's kick, the piece's bounce or the target's catch.
   void stepPhysics(Game& g, float dt);
   void setGravity(Vec2 g);
 

@@ -1,6 +1,8 @@
 // The ball and wall rules: Test's speed rule with its ±1 band on the squared speed and the
 // restart from rest, Wall0's kicks and two-figure re-aim, HitN's price of a pot contact.
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "battle/hit_n.h"
 #include "battle/test_ball.h"
@@ -205,6 +207,90 @@ TEST_F(BallRules, HitNChargesAnyContactAndRaisesTheFlag) {
   scene().find("flor").get<HitN>()->contact(game(), Obj{}, {});
   EXPECT_EQ(m().score, 150);
   EXPECT_TRUE(m().sge);
+}
+
+// Through real Box2D contacts the wall speaks after the ball: the ball's speed rule acts on
+// the bounce, then the wall's kick is added and lasts until the ball's next touch.
+struct ThrowCase {
+  int page;
+  Vec2 from, v;
+  bool topOrBottom;  // the top or bottom wall kicks along x, a side wall along y
+};
+
+class WallKicks : public BallRules, public ::testing::WithParamInterface<ThrowCase> {};
+
+TEST_P(WallKicks, AKickLastsUntilTheBallsNextTouch) {
+  const ThrowCase& c = GetParam();
+  std::vector<int> ids;
+  for (int i = 0; i < 2 * c.page; ++i) ids.push_back(i);
+  own(ids);
+  startPlaying(c.page);
+  const float spn = m().spm;
+  for (int i = 0; i < m().s; ++i) {  // the others wait at rest, out of the way
+    figure(i).setPos(Vec2{-4.f + 0.9f * static_cast<float>(i), -3.f});
+    figure(i).setVelocity({0, 0});
+  }
+  scene().find("flor").setPos(Vec2{-3, -6});
+  Obj b = figure(0);
+  b.setPos(c.from);
+  b.setVelocity(c.v);
+  int f = 0;
+  for (; f < 60 && b.velocity() == c.v; ++f) t.frames(1);
+  ASSERT_LT(f, 60) << "never reached the wall";
+
+  // The bounce turns the speed across the wall round; the speed rule then scales it to spn.
+  Vec2 want = c.topOrBottom ? Vec2{c.v.x, -c.v.y} : Vec2{-c.v.x, c.v.y};
+  const float rr = want.x * want.x + want.y * want.y;
+  if (rr < spn * spn - 1 || rr > spn * spn + 1) want = want * (spn / std::sqrt(rr));
+  const Vec2 kicked = b.velocity();
+  auto across = [&](Vec2 v) { return c.topOrBottom ? v.y : v.x; };
+  auto along = [&](Vec2 v) { return c.topOrBottom ? v.x : v.y; };
+  EXPECT_NEAR(across(kicked), across(want), 0.02f) << "the speed across the wall is kept";
+  const float kick = (along(kicked) - along(want)) * b.mass();
+  EXPECT_GE(std::abs(kick), 2 - 0.02f);
+  EXPECT_LE(std::abs(kick), 4 + 0.02f);
+  EXPECT_GT(kick * along(c.v), 0) << "pushed the way it drifted";
+  EXPECT_GT(length(kicked), spn + 0.5f);
+
+  // Unchanged until the ball touches something again; that touch brings it back to spn.
+  for (f = 0; f < 200 && b.velocity() == kicked; ++f) t.frames(1);
+  ASSERT_LT(f, 200);
+  EXPECT_NEAR(length(b.velocity()), spn, 1e-3f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Throws, WallKicks,
+    ::testing::Values(ThrowCase{1, {0.5f, 7.5f}, {0.993f, 12.962f}, true},  // in the band
+                      ThrowCase{2, {0.5f, -7.5f}, {0.5f, -9}, true},  // too slow: 11, then kicked
+                      ThrowCase{2, {4.5f, 0}, {10.98f, 0.5f}, false},
+                      ThrowCase{4, {-4.5f, 2}, {-7.1f, -0.2f}, false}));
+
+TEST_F(BallRules, AReAimedBallFliesAtThePotAtNinePointSixUntilItsNextTouch) {
+  own({0, 1});
+  startPlaying(1);
+  Obj pot = scene().find("flor");
+  pot.setPos(Vec2{2, -4});
+  figure(0).setPos(Vec2{-4, -6});
+  figure(0).setVelocity({0, 0});
+  Obj b = figure(1);
+  b.setPos(Vec2{-3, 5});
+  b.setVelocity({9, 9});  // too slow for 13 and fast on both axes: a speed fix, no kick
+  m().sts = 5000;         // past every wall's threshold
+  int f = 0;
+  for (; f < 60 && m().sts >= 5000; ++f) t.frames(1);
+  ASSERT_LT(f, 60) << "never reached the wall";
+  EXPECT_EQ(m().sts, 1) << "restarted by the re-aim, then counted in the same frame";
+  const Vec2 aimed = b.velocity();
+  EXPECT_NEAR(length(aimed), 9.6f, 1e-3f);
+  const Vec2 toPot = xy(pot.pos()) - xy(b.pos());
+  expectNear(aimed * (1 / length(aimed)), toPot * (1 / length(toPot)), 1e-3f);
+
+  // It keeps that speed all the way to the pot, whose touch brings it back to 13.
+  const int score = m().score;
+  for (f = 0; f < 120 && b.velocity() == aimed; ++f) t.frames(1);
+  ASSERT_LT(f, 120);
+  EXPECT_EQ(m().score, score - 50) << "the next touch is the pot";
+  EXPECT_NEAR(length(b.velocity()), 13, 1e-3f);
 }
 
 TEST_F(BallRules, ABallFallingStraightOntoTheFloorIsPushedLeft) {

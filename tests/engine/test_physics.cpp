@@ -100,6 +100,32 @@ TEST_F(EnginePhysicsTest, ContactsArriveAfterTheBounceAndGoToBothObjects) {
   EXPECT_LT(b.pos().x, 0.f);
 }
 
+// Box2D makes the polygon fixture A of a polygon-circle contact; the scene hands the touch to
+// the moving body first whatever the shapes.
+TEST_F(EnginePhysicsTest, TheMovingBodyHearsATouchFirst) {
+  scene.setGravity({0, 0});
+  struct Case {
+    Shape moving, still;
+  };
+  for (Case c : {Case{Shape::Circle, Shape::Box}, Case{Shape::Box, Shape::Circle},
+                 Case{Shape::Circle, Shape::Polygon}, Case{Shape::Circle, Shape::Circle}}) {
+    hits.clear();
+    ObjectDesc m = ball("moving", {0, 0, 0}), s = wall("still", {3, 0, 0}, {1, 1});
+    m.collider.shape = c.moving;
+    s.collider.shape = c.still;
+    s.collider.points = {{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}};
+    Obj a = make(m), b = make(s);
+    a.setVelocity({10, 0});
+    ASSERT_TRUE(stepsUntilHit(60));
+    ASSERT_EQ(hits.size(), 2u);
+    EXPECT_EQ(hits[0].self, a);
+    EXPECT_EQ(hits[1].self, b);
+    a.destroy();
+    b.destroy();
+    scene.endFrame();
+  }
+}
+
 TEST_F(EnginePhysicsTest, TriggersAreSilentButAnswerPointTests) {
   scene.setGravity({0, 0});
   Obj b = make(ball("ball", {0, 0, 0}, 1.f));

@@ -2,6 +2,10 @@
 // trigger switch and the fade, and what a target records.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 #include "garden/gds00.h"
 #include "garden/gz00.h"
 #include "tests/garden/garden_fixture.h"
@@ -142,6 +146,30 @@ TEST(GardenTargets, ARealDropIntoAPotIsCaughtAndLands) {
   g.dropInto(0);
   ASSERT_TRUE(g.waitForLanding(120));
   EXPECT_EQ(g.m().trgz0, 2) << "hit, then revealed by the landing";
+}
+
+// The figure hears the touch before the pot catches it: the mark it leaves on the pot's floor
+// points up at the figure, not at the place the catch moves it to.
+TEST(GardenTargets, ADropLeavesItsMarkPointingUpAtTheFigure) {
+  for (int k = 0; k < 3; ++k) {
+    SCOPED_TRACE(k);
+    Garden g;
+    g.enter();
+    g.throwAfter(20);
+    g.dropInto(k);
+    ASSERT_TRUE(g.waitForLanding(120));
+    std::vector<ObjectInfo> all;
+    g.scene().dump(all);
+    int marks = 0;
+    for (const ObjectInfo& o : all) {
+      if (o.obj.name().rfind("flr", 0) != 0 || o.obj.pending()) continue;
+      ++marks;
+      EXPECT_NEAR(o.obj.pos().x, garden::kSlotX[k], 0.05f);
+      const float up = std::fmod(o.obj.rot() + 720, 180.f);  // mark 12 is turned round
+      EXPECT_LT(std::min(up, 180 - up), 1.f) << o.obj.rot();
+    }
+    EXPECT_EQ(marks, 1);
+  }
 }
 
 }  // namespace
