@@ -22,6 +22,10 @@ int main(int argc, char** argv) {
     fputs(bp::usage().c_str(), stdout);
     return 0;
   }
+  if (options.version) {
+    puts(bp::versionText().c_str());
+    return 0;
+  }
   if (options.headless) SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
 
   bp::Runner runner(options);

@@ -70,24 +70,116 @@ bool readSettingsFile(const std::string& path, Settings* s, std::string* error) 
 
 }  // namespace
 
+namespace {
+
+constexpr OptionDoc kOptions[] = {
+    {"--headless", "", "run without a window and without an audio device"},
+    {"--control", "", "with --headless: read commands on stdin, answer JSON lines on stdout"},
+    {"--autoplay", "",
+     "the player bot plays: a demo in a window; with --headless as fast as it can, until every "
+     "treasure is won (or --frames N)"},
+    {"--seed", "N", "the game's random seed (default 1)"},
+    {"--store", "PATH", "the progress store file (default: the per-user data folder)"},
+    {"--screen", "WxH", "the screen size the game fits itself to (default 1080x1920)"},
+    {"--ads", "fill|none", "whether a rewarded video can be shown (default fill)"},
+    {"--frames", "N", "with --headless: run N frames, then exit 0"},
+    {"--shot", "N:FILE.png", "write frame N as a PNG (repeatable; headless too)"},
+    {"--settings", "FILE", "key=value file: ad_app_key, ad_channel, ad_scene"},
+    {"--ad-app-key", "KEY", "the ad service's application key"},
+    {"--ad-channel", "ID", "the ad service's channel (default 10053)"},
+    {"--ad-scene", "ID", "the ad scene identifier"},
+    {"--help", "", "the list of options"},
+    {"--version", "", "the game's version"},
+};
+
+// --help: the option and its argument in a column of 22, the description wrapped so that no
+// line is wider than 94.
+constexpr size_t kNameColumn = 22, kHelpWidth = 94;
+
+std::string wrapped(const std::string& text, size_t indent, size_t width) {
+  std::string out, line;
+  std::istringstream words(text);
+  std::string w;
+  while (words >> w) {
+    if (!line.empty() && indent + line.size() + 1 + w.size() > width) {
+      out += line + "\n" + std::string(indent, ' ');
+      line.clear();
+    }
+    line += (line.empty() ? "" : " ") + w;
+  }
+  return out + line + "\n";
+}
+
+// Text as roff shows it literally: backslashes and hyphens escaped (so "--seed" is not typeset
+// as dashes), and a line never starting with a control character.
+std::string roff(const std::string& text) {
+  std::string out;
+  for (char c : text) {
+    if (c == '\\')
+      out += "\\e";
+    else if (c == '-')
+      out += "\\-";
+    else
+      out += c;
+  }
+  if (!out.empty() && (out[0] == '.' || out[0] == '\'')) out.insert(0, "\\&");
+  return out;
+}
+
+}  // namespace
+
+std::span<const OptionDoc> optionTable() {
+  return kOptions;
+}
+
 std::string usage() {
-  return R"(usage: bloompot [options]
-  --headless            run without a window and without an audio device
-  --control             with --headless: read commands on stdin, answer JSON lines on stdout
-  --autoplay            the player bot plays: a demo in a window; with --headless as fast as
-                        it can, until every treasure is won (or --frames N)
-  --seed N              the game's random seed (default 1)
-  --store PATH          the progress store file (default: the per-user data folder)
-  --screen WxH          the screen size the game fits itself to (default 1080x1920)
-  --ads fill|none       whether a rewarded video can be shown (default fill)
-  --frames N            with --headless: run N frames, then exit 0
-  --shot N:FILE.png     write frame N as a PNG (repeatable; headless too)
-  --settings FILE       key=value file: ad_app_key, ad_channel, ad_scene
-  --ad-app-key KEY      the ad service's application key
-  --ad-channel ID       the ad service's channel (default 10053)
-  --ad-scene ID         the ad scene identifier
-  --help                this text
-)";
+  std::string out = "usage: bloompot [options]\n";
+  for (const OptionDoc& o : kOptions) {
+    std::string head = o.name;
+    if (*o.argument) head += std::string(" ") + o.argument;
+    out += "  " + head;
+    if (head.size() + 1 > kNameColumn)
+      out += "\n" + std::string(2 + kNameColumn, ' ');
+    else
+      out += std::string(kNameColumn - head.size(), ' ');
+    out += wrapped(o.description, 2 + kNameColumn, kHelpWidth);
+  }
+  return out;
+}
+
+std::string versionText() {
+  return std::string("bloompot ") + BLOOMPOT_VERSION;
+}
+
+std::string manPage() {
+  std::string out;
+  out += ".TH BLOOMPOT 6 \"\" \"bloompot " + roff(BLOOMPOT_VERSION) + "\" \"Games\"\n";
+  out += ".SH NAME\nbloompot \\- a casual game of a flower pot and bouncing figures\n";
+  out += ".SH SYNOPSIS\n.B bloompot\n[\\fIoptions\\fR]\n";
+  out += ".SH DESCRIPTION\n" +
+         roff(
+             "Figures bounce as balls under real 2D physics; your one control is a tap that "
+             "moves a flower pot out of their way while a flower grows on it. When the flower "
+             "is full-grown, tap the figures to catch them, win the battle and grow a "
+             "collection of 48 figures.") +
+         "\n.PP\n" + roff("Click or touch to tap; Escape or Backspace goes back.") + "\n";
+  out += ".SH OPTIONS\n";
+  for (const OptionDoc& o : kOptions) {
+    out += ".TP\n\\fB" + roff(o.name) + "\\fR";
+    if (*o.argument) out += " \\fI" + roff(o.argument) + "\\fR";
+    out += "\n" + roff(o.description) + "\n";
+  }
+  out += ".SH FILES\n.TP\n.I $XDG_DATA_HOME/bloompot/bloompot/progress.db\n" +
+         roff(
+             "The progress store, kept between runs (XDG_DATA_HOME is ~/.local/share when it is "
+             "not set).") +
+         "\n";
+  out += ".SH EXIT STATUS\n" +
+         roff(
+             "0 when the game ends; 2 for an unknown option or a bad value, with a message on "
+             "standard error.") +
+         "\n";
+  return out;
 }
 
 bool parseOptions(int argc, const char* const* argv, Options* o, std::string* error) {
@@ -112,6 +204,8 @@ bool parseOptions(int argc, const char* const* argv, Options* o, std::string* er
       o->autoplay = true;
     else if (a == "--help" || a == "-h")
       o->help = true;
+    else if (a == "--version")
+      o->version = true;
     else if (a == "--seed") {
       if (!value(&v)) return false;
       if (!parseU64(v, &o->seed)) {

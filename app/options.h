@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@ struct Options {
   bool headless = false;
   bool control = false;
   bool help = false;
+  bool version = false;
   bool autoplay = false;  // the player bot plays (bot/bot.h)
   uint64_t seed = 1;
   bool seedGiven = false;
@@ -34,6 +36,20 @@ struct Options {
 
 // Parses argv. On a bad option or value returns false with a message in *error.
 bool parseOptions(int argc, const char* const* argv, Options* out, std::string* error);
-std::string usage();
+
+// One command-line option as --help and the manual page describe it. A new option gets a row in
+// optionTable() and its case in parseOptions; both texts follow from the row.
+struct OptionDoc {
+  const char* name;         // "--seed"
+  const char* argument;     // "N"; empty for a switch
+  const char* description;  // plain text, one paragraph; --help wraps it
+};
+
+// Every option, in the order --help lists them.
+std::span<const OptionDoc> optionTable();
+
+std::string usage();        // the --help text
+std::string versionText();  // the --version line: "bloompot " and the version the build carries
+std::string manPage();      // the manual page, bloompot(6), in roff
 
 }  // namespace bp

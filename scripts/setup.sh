@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game needs to build, test and run. Only what is missing is
-# installed; apt-get runs as root (directly, or through sudo when we are not root).
+# installed; apt-get runs as root (directly, or through sudo when we are not root). Arguments
+# name more packages a script needs besides these (scripts/package.sh: the packaging tools).
 set -euo pipefail
 
 packages=(
@@ -8,6 +9,7 @@ packages=(
   libsdl2-dev libsdl2-mixer-dev libbox2d-dev libsqlite3-dev libcairo2-dev fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev llvm
+  "$@"
 )
 
 missing=()

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds and runs every test: once in a normal build, once under AddressSanitizer and
-# UndefinedBehaviorSanitizer with warnings as errors.
+# UndefinedBehaviorSanitizer with warnings as errors; builds and checks the Debian package.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -10,6 +10,10 @@ jobs=$(nproc)
 echo "== build and test"
 BUILD_DIR=build bash scripts/build.sh -DBLOOMPOT_WERROR=ON
 ctest --test-dir build --output-on-failure -j "$jobs"
+
+echo "== the Debian package: a Release build of the game, unpacked and checked in a temporary root"
+bash scripts/package.sh
+bash scripts/check_package.sh
 
 echo "== build and test under AddressSanitizer + UndefinedBehaviorSanitizer"
 BUILD_DIR=build-asan BUILD_TYPE=Debug bash scripts/build.sh -DBLOOMPOT_WERROR=ON \

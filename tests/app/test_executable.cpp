@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "app/options.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -51,6 +52,13 @@ TEST(Executable, HelpListsTheOptions) {
   for (const char* opt :
        {"--headless", "--seed", "--store", "--screen", "--ads", "--frames", "--shot", "--control"})
     EXPECT_NE(r.out.find(opt), std::string::npos) << opt;
+}
+
+TEST(Executable, VersionPrintsTheBuildsVersion) {
+  Result r = run("--version");
+  EXPECT_EQ(r.code, 0);
+  EXPECT_EQ(r.out, bp::versionText() + "\n");
+  EXPECT_EQ(r.out.rfind("bloompot ", 0), 0u) << r.out;
 }
 
 TEST(Executable, ControlModeWritesOnlyJsonLines) {

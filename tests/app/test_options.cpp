@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "app/options.h"
 
 namespace bp {
@@ -63,6 +65,22 @@ TEST(Options, BadInputIsRejectedWithAMessage) {
     EXPECT_FALSE(parse(args, &o, &err)) << args[0];
     EXPECT_FALSE(err.empty()) << args[0];
   }
+}
+
+// The table behind --help and the manual page names only options the parser knows, each with
+// an argument exactly when the parser takes one.
+TEST(Options, TheOptionTableMatchesTheParser) {
+  for (const OptionDoc& row : optionTable()) {
+    Options o;
+    std::string err;
+    bool ok = parse({row.name}, &o, &err);
+    EXPECT_EQ(err.find("unknown option"), std::string::npos) << row.name;
+    EXPECT_EQ(*row.argument != 0, !ok && err.find("needs a value") != std::string::npos)
+        << row.name << ": " << err;
+  }
+  std::istringstream help(usage());
+  std::string line;
+  while (std::getline(help, line)) EXPECT_LE(line.size(), 94u) << line;
 }
 
 }  // namespace
