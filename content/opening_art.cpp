@@ -11,13 +11,11 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <memory>
 #include <string>
 
 #include "content/content.h"
 #include "content/objects.h"
 #include "content/paint.h"
-#include "decor/faces0.h"
 
 namespace bp {
 
@@ -442,8 +440,10 @@ Template makeBoss(Content& c) {
   return makeTemplate(boss);
 }
 
-// A figure of the opening: its picture is set by code; the face parts sit on top, and Faces0
-// makes it blink (eye0 open, eye8 closed).
+// A figure of the opening: its picture is set by code; the face parts sit on top. The
+// opening itself swaps the glad face (eye0, mou0) for the angry one (eye6, mou11) when the
+// boss stomps, so the figure does not blink: a blink would bring the open eyes back over the
+// angry ones.
 Template makeOpeningFigure(const Content& c) {
   ObjectDesc fig = spriteObject("baby", {}, c.images[0], kFigureOrder);
   auto part = [&](const char* name, Picture pic, int order) {
@@ -453,8 +453,6 @@ Template makeOpeningFigure(const Content& c) {
   part("mou0", c.mouths[0], 9);
   part("eye6", c.eyes[6], 0);
   part("mou11", c.mouths[11], 0);
-  part("eye8", c.eyes[8], 0);
-  fig.behaviours.push_back([] { return std::make_unique<Faces0>(); });
   return makeTemplate(fig);
 }
 

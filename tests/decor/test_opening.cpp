@@ -102,7 +102,7 @@ TEST_F(Opening, TheWalkHoldsTheCounterAndEndsOnTheFirstFiguresSecondLeg) {
     EXPECT_EQ(order(p + "/eye6"), 11);
     EXPECT_EQ(order(p + "/mou11"), 9);
     EXPECT_EQ(order(p + "/mou0"), 0);
-    // The blink may own eye0 by now; before it, eye0 is hidden too.
+    EXPECT_EQ(order(p + "/eye0"), 0);
   }
 
   until(kWalkEnd - 1);
@@ -116,6 +116,33 @@ TEST_F(Opening, TheWalkHoldsTheCounterAndEndsOnTheFirstFiguresSecondLeg) {
   EXPECT_GT(distance(xy(t.scene().find("baby0").pos()), Vec2{-0.15f, 3.03f}), 0.f);
   until(kWalkEnd + 1);
   EXPECT_EQ(m.wtalk, 162);
+}
+
+// The figures' faces are the opening's alone: glad (the template's eye0 and mou0) until the
+// boss stomps, angry (eye6 and mou11) from then on, in every frame, with nothing else on them.
+TEST_F(Opening, TheFiguresFacesChangeOnlyWhenTheBossStomps) {
+  const ObjectDesc& fig = *t.game->content->bfy;
+  auto templateOrder = [&](const std::string& part) {
+    for (const ObjectDesc& d : fig.children)
+      if (d.name == part) return d.sprite->order;
+    ADD_FAILURE() << part;
+    return -2;
+  };
+  const char* parts[] = {"eye0", "mou0", "eye6", "mou11"};
+  const int glad[] = {templateOrder("eye0"), templateOrder("mou0"), 0, 0};
+  const int angry[] = {0, 0, 11, 9};
+  EXPECT_EQ(fig.children.size(), 4u);
+  EXPECT_TRUE(fig.behaviours.empty());
+  until(120);
+  for (; frame <= late(404) - 1; until(frame + 1)) {
+    for (const char* b : {"baby0", "baby1"}) {
+      ASSERT_TRUE(has(b)) << "frame " << frame;
+      EXPECT_EQ(t.scene().find(b).childCount(), 4) << b;
+      for (int k = 0; k < 4; ++k)
+        ASSERT_EQ(order(std::string(b) + "/" + parts[k]), frame < kFirstLegEnd ? glad[k] : angry[k])
+            << b << "/" << parts[k] << " in frame " << frame;
+    }
+  }
 }
 
 TEST_F(Opening, AfterTheWalk) {
