@@ -29,6 +29,9 @@ void battleBack(MainC& m);        // state 3
 void catchingTap(MainC& m);       // state 4
 void panelTap(MainC& m, Vec2 p);  // state 3 after a loss
 
+// A battle left before it was won: a flower that grew goes to the book as a free page.
+void keepLeftFlower(MainC& m);
+
 // The flower is full-grown: the catching phase begins.
 void winBattle(MainC& m);
 

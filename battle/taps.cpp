@@ -30,6 +30,13 @@ void battleTap(MainC& m) {
   panelTap(m, p);
 }
 
+void keepLeftFlower(MainC& m) {
+  if (m.levels <= 0) return;
+  // A flower left half-grown goes to the book; its page there costs nothing.
+  m.flors.insert(m.flors.begin(), {m.battleKind(), m.levels});
+  m.cues.insert(m.cues.begin(), -1);
+}
+
 void battleBack(MainC& m) {
   Scene& scene = m.g.scene;
   if (m.sc != 0) {
@@ -40,11 +47,7 @@ void battleBack(MainC& m) {
     scene.destroyTag("number");
     scene.destroy("flor");
     scene.destroy("dags");
-    if (m.levels > 0) {
-      // A flower left half-grown goes to the book; its page there costs nothing.
-      m.flors.insert(m.flors.begin(), {m.battleKind(), m.levels});
-      m.cues.insert(m.cues.begin(), -1);
-    }
+    keepLeftFlower(m);
   }
   scene.destroyTag("keds");
   scene.destroy("boss0");
