@@ -16,6 +16,7 @@
 #include "engine/ads.h"
 #include "engine/app_services.h"
 #include "engine/store.h"
+#include "tests/support/child.h"
 #include "tests/support/temp_dir.h"
 
 namespace bp {
@@ -55,25 +56,19 @@ TEST(KillSafety, ASaveKilledAtAnyMomentLeavesTheOldOrTheNewProgressWhole) {
   int acked = 0;
   constexpr int kKills = 500;
   for (int k = 0; k < kKills; ++k) {
-    int fds[2];
-    ASSERT_EQ(pipe(fds), 0);
-    pid_t pid = fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
-      close(fds[0]);
-      saverChild(path, fds[1]);
-    }
-    close(fds[1]);
+    const testing::Child child = testing::forkChild([&](int fd) { saverChild(path, fd); });
+    ASSERT_GE(child.pid, 0);
+    const pid_t pid = child.pid;
     // Wait for the child's first save, so that every kill lands in the saving loop whatever the
     // machine's load, then kill it a random moment later.
     int gen;
-    if (read(fds[0], &gen, sizeof gen) == sizeof gen) acked = gen;
+    if (read(child.fd, &gen, sizeof gen) == sizeof gen) acked = gen;
     std::this_thread::sleep_for(std::chrono::microseconds(rng() % 3000));
     kill(pid, SIGKILL);
     int status = 0;
     waitpid(pid, &status, 0);
-    while (read(fds[0], &gen, sizeof gen) == sizeof gen) acked = gen;
-    close(fds[0]);
+    while (read(child.fd, &gen, sizeof gen) == sizeof gen) acked = gen;
+    close(child.fd);
 
     Store check;
     std::string message;

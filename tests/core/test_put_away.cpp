@@ -14,6 +14,7 @@
 
 #include "battle/battle.h"
 #include "tests/results/results_fixture.h"
+#include "tests/support/child.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/test_game.h"
 
@@ -357,12 +358,7 @@ TEST(PutAway, AKillRightAfterPuttingAwayKeepsTheReward) {
     s.write(oneLostFlower(0));
   }
   sharedContent();  // built before forking
-  int fds[2];
-  ASSERT_EQ(pipe(fds), 0);
-  pid_t pid = fork();
-  ASSERT_GE(pid, 0);
-  if (pid == 0) {
-    close(fds[0]);
+  const testing::Child child = testing::forkChild([&](int fd) {
     TestGame t;
     if (!t.store.open(path)) _exit(2);
     t.start();
@@ -371,17 +367,16 @@ TEST(PutAway, AKillRightAfterPuttingAwayKeepsTheReward) {
     watchPanelAd(t);
     t.m().putAway();
     char done = 1;
-    if (write(fds[1], &done, 1) != 1) _exit(3);
+    if (write(fd, &done, 1) != 1) _exit(3);
     pause();  // in the background until killed
-    _exit(0);
-  }
-  close(fds[1]);
+  });
+  ASSERT_GE(child.pid, 0);
   char done = 0;
-  ASSERT_EQ(read(fds[0], &done, 1), 1);
-  close(fds[0]);
-  kill(pid, SIGKILL);
+  ASSERT_EQ(read(child.fd, &done, 1), 1);
+  close(child.fd);
+  kill(child.pid, SIGKILL);
   int status = 0;
-  waitpid(pid, &status, 0);
+  waitpid(child.pid, &status, 0);
   ASSERT_TRUE(WIFSIGNALED(status));
 
   Store again;
