@@ -156,13 +156,18 @@ std::string manPage() {
   out += ".TH BLOOMPOT 6 \"\" \"bloompot " + roff(BLOOMPOT_VERSION) + "\" \"Games\"\n";
   out += ".SH NAME\nbloompot \\- a casual game of a flower pot and bouncing figures\n";
   out += ".SH SYNOPSIS\n.B bloompot\n[\\fIoptions\\fR]\n";
-  out += ".SH DESCRIPTION\n" +
-         roff(
-             "Figures bounce as balls under real 2D physics; your one control is a tap that "
-             "moves a flower pot out of their way while a flower grows on it. When the flower "
-             "is full-grown, tap the figures to catch them, win the battle and grow a "
-             "collection of 48 figures.") +
-         "\n.PP\n" + roff("Click or touch to tap; Escape or Backspace goes back.") + "\n";
+  out +=
+      ".SH DESCRIPTION\n" +
+      roff(
+          "Figures bounce as balls under real 2D physics; your one control is a tap that "
+          "moves a flower pot out of their way while a flower grows on it. When the flower "
+          "is full-grown, tap the figures to catch them, win the battle and grow a "
+          "collection of 48 figures.") +
+      "\n.PP\n" +
+      roff(
+          "Click or touch to tap. Escape, Backspace, a right click or the mouse's back button is "
+          "the back key; on the menu it saves and quits.") +
+      "\n";
   out += ".SH OPTIONS\n";
   for (const OptionDoc& o : kOptions) {
     out += ".TP\n\\fB" + roff(o.name) + "\\fR";
