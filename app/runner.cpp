@@ -25,6 +25,9 @@ void Runner::tick(const Input& in) {
   } else {
     game_->frame(in);
   }
+  // A video ad brings its own sound: the game's music gives way while the card is up and,
+  // if the game still wants it, comes back after.
+  audio_.silenceMusic(ads_.covering());
   ++frames_;
   writeDueShots();
 }

@@ -22,8 +22,9 @@ class Runner {
   explicit Runner(const Options& options);
   ~Runner();
 
-  // One frame. While an ad covers the game the ad advances instead and the game does not tick.
-  // Writes the shots asked for this frame.
+  // One frame. While an ad covers the game the ad advances instead and the game does not tick,
+  // and the game's music is silenced (the game's wish for it kept). Writes the shots asked for
+  // this frame.
   void tick(const Input& in);
   // Frames run so far (ad frames included): the N of --shot N.
   uint64_t frames() const { return frames_; }

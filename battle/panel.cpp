@@ -11,14 +11,17 @@ namespace bp {
 void panelTap(MainC& m, Vec2 p) {
   Scene& scene = m.g.scene;
   if (scene.find("bt0").containsPoint(p)) {
+    m.click();
     m.battleRetry();
     return;
   }
   if (Obj book = scene.find("bt0/bt1"); book && book.order() >= 0 && book.containsPoint(p)) {
+    m.click();
     m.battleToBook();
     return;
   }
   if (Obj ad = scene.find("bt0/bt4"); ad && ad.order() >= 0 && ad.containsPoint(p)) {
+    m.click();
     const std::string& id = m.g.settings.adScene;
     if (m.g.ads.canShow(id)) {
       m.g.ads.show(id);  // the reward arrives through OnAdClose

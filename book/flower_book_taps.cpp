@@ -137,6 +137,7 @@ void pagesTap(MainC& m) {
   const int pages = static_cast<int>(m.flors.size());
 
   if (m.florpage <= 1 && tapped(m, "bt3")) {
+    m.click();
     backToOverview(m);
     return;
   }
@@ -144,16 +145,20 @@ void pagesTap(MainC& m) {
   if (m.flors.empty() || m.florpage < 1 || m.florpage > pages) return;
 
   if (m.score >= m.wp && tapped(m, "bt4")) {
+    m.click();
     replant(m);
   } else if (m.score < m.wp && tapped(m, "bt5")) {
+    m.click();
     watchAdForPrice(m);
   } else if (m.florpage < pages && tapped(m, "bt2")) {
+    m.click();
     m.florpage += 1;
     if (m.florpage == pages) sc.destroy("bt2");
     sc.destroy("bt3");
     sc.instantiate(c.bt3, "bt3");
     m.showpage();
   } else if (m.florpage >= 2 && tapped(m, "bt3")) {
+    m.click();
     m.florpage -= 1;
     sc.destroy("bt2");
     sc.instantiate(c.bt2, "bt2");
@@ -165,7 +170,10 @@ void pagesTap(MainC& m) {
 
 void flowerBookTap(MainC& m) {
   if (m.ustage == 0) {
-    if (tapped(m, "bt2")) openPagesFromOverview(m);
+    if (tapped(m, "bt2")) {
+      m.click();
+      openPagesFromOverview(m);
+    }
   } else {
     pagesTap(m);
   }

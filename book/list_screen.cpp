@@ -69,6 +69,7 @@ void listTap(MainC& m) {
   if (!collectionComplete(m)) return;
   Scene& sc = m.g.scene;
   if (!sc.find("listboy").containsPoint(m.tapPoint())) return;
+  m.click();
   const Content& c = m.content();
 
   clearList(m);

@@ -76,10 +76,12 @@ void MainC::starttalk(int code) {
 
 void resultsTap(MainC& m) {
   if (!firstResults(m) && insideSkipButton(m)) {
+    m.click();
     skip(m);
     return;
   }
   if (!m.overs) return;  // an act is still playing
+  m.click();
   m.acts += 1;
   m.overs = false;
   if (actHasBubble(m.stage, m.acts)) showBubble(m);

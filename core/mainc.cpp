@@ -96,6 +96,10 @@ void MainC::playMusic() {
   if (g.scene.find("bg0") && g.audio) g.audio->playMusic();
 }
 
+void MainC::click() {
+  if (g.audio) g.audio->play(Sfx::Click);
+}
+
 void MainC::stopMusic() {
   if (g.scene.find("bg0") && g.audio) g.audio->stopMusic();
 }

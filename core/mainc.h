@@ -208,6 +208,7 @@ class MainC {
   // Platform helpers used by several screens.
   void playMusic();
   void stopMusic();
+  void click();  // a button answered a tap: its soft click (sound only)
 
   Game& g;
 

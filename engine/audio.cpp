@@ -5,18 +5,9 @@
 
 namespace bp {
 
-namespace {
-
-constexpr int kMusicChannel = 0;  // reserved: effects never take it
-
-Mix_Chunk* chunkOf(std::vector<int16_t>& pcm) {
-  if (pcm.empty()) return nullptr;
-  // QuickLoad does not copy: the buffer must outlive the chunk (both are members of Audio).
-  return Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(pcm.data()),
-                           static_cast<Uint32>(pcm.size() * sizeof(int16_t)));
+float sfxLevel(Sfx s) {
+  return s == Sfx::Click ? 0.3f : 1.f;
 }
-
-}  // namespace
 
 bool Audio::open() {
   if (open_) return true;
@@ -35,62 +26,95 @@ bool Audio::open() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   }
-  Mix_AllocateChannels(8);
-  Mix_ReserveChannels(1);
 
   musicPcm_ = synthMusic();
-  musicChunk_ = chunkOf(musicPcm_);
   sfxPcm_.resize(static_cast<size_t>(Sfx::Count));
-  sfxChunks_.assign(static_cast<size_t>(Sfx::Count), nullptr);
-  for (size_t i = 0; i < sfxPcm_.size(); ++i) {
-    sfxPcm_[i] = synthSfx(static_cast<Sfx>(i));
-    sfxChunks_[i] = chunkOf(sfxPcm_[i]);
+  for (size_t i = 0; i < sfxPcm_.size(); ++i) sfxPcm_[i] = synthSfx(static_cast<Sfx>(i));
+  {
+    std::lock_guard<std::mutex> hold(mixLock_);
+    mixer_.setMusic(&musicPcm_);
+    mixer_.setPaused(paused_);
   }
+  // SDL_mixer's own channels stay idle: the whole master is ours, written after its mix.
+  Mix_SetPostMix(&Audio::mixInto, this);
   open_ = true;
-  if (musicOn_) playMusic();  // asked for before the device was there
+  applyMusic();  // asked for before the device was there
   return true;
 }
 
 Audio::~Audio() {
   if (!open_) return;
-  Mix_HaltChannel(-1);
-  // Chunks first: they point into the buffers, which die with this object afterwards.
-  if (musicChunk_) Mix_FreeChunk(static_cast<Mix_Chunk*>(musicChunk_));
-  for (void* c : sfxChunks_)
-    if (c) Mix_FreeChunk(static_cast<Mix_Chunk*>(c));
+  Mix_SetPostMix(nullptr, nullptr);
+  // The device thread ends here; the buffers it read die with this object afterwards.
   Mix_CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+void Audio::mixInto(void* self, uint8_t* stream, int bytes) {
+  auto* a = static_cast<Audio*>(self);
+  std::lock_guard<std::mutex> hold(a->mixLock_);
+  a->mixer_.mix(reinterpret_cast<int16_t*>(stream), bytes / 4);
+}
+
+void Audio::applyMusic() {
+  if (!open_) return;
+  std::lock_guard<std::mutex> hold(mixLock_);
+  if (musicOn_ && !silenced_)
+    mixer_.startMusic();
+  else
+    mixer_.stopMusic();
+}
+
 void Audio::playMusic() {
+  if (musicOn_) return;  // a second ask changes nothing
   musicOn_ = true;
-  if (!open_ || paused_ || !musicChunk_ || Mix_Playing(kMusicChannel)) return;
-  Mix_PlayChannel(kMusicChannel, static_cast<Mix_Chunk*>(musicChunk_), -1);
+  applyMusic();
 }
 
 void Audio::stopMusic() {
   musicOn_ = false;
-  if (open_) Mix_HaltChannel(kMusicChannel);
+  applyMusic();
+}
+
+void Audio::silenceMusic(bool silenced) {
+  if (silenced == silenced_) return;
+  silenced_ = silenced;
+  applyMusic();
 }
 
 void Audio::play(Sfx s) {
   size_t i = static_cast<size_t>(s);
+  if (i >= requests_.size()) return;
+  ++requests_[i];
   // An effect asked for while paused belongs to a moment nobody hears: it is dropped.
-  if (!open_ || paused_ || i >= sfxChunks_.size() || !sfxChunks_[i]) return;
-  // Any free channel; when all are busy the effect is dropped rather than waited for.
-  Mix_PlayChannel(-1, static_cast<Mix_Chunk*>(sfxChunks_[i]), 0);
+  if (!open_ || paused_ || sfxPcm_[i].empty()) return;
+  std::lock_guard<std::mutex> hold(mixLock_);
+  mixer_.play(&sfxPcm_[i], sfxLevel(s));
+}
+
+int Audio::requests(Sfx s) const {
+  size_t i = static_cast<size_t>(s);
+  return i < requests_.size() ? requests_[i] : 0;
 }
 
 void Audio::setPaused(bool paused) {
   if (paused == paused_) return;
   paused_ = paused;
   if (!open_) return;
-  if (paused)
-    Mix_Pause(-1);
-  else {
-    Mix_Resume(-1);
-    if (musicOn_) playMusic();  // asked for while paused
-  }
+  std::lock_guard<std::mutex> hold(mixLock_);
+  mixer_.setPaused(paused);
+}
+
+bool Audio::musicSounding() const {
+  if (!open_) return false;
+  std::lock_guard<std::mutex> hold(mixLock_);
+  return mixer_.musicSounding();
+}
+
+int Audio::effectsPlaying() const {
+  if (!open_) return 0;
+  std::lock_guard<std::mutex> hold(mixLock_);
+  return mixer_.effectsPlaying();
 }
 
 }  // namespace bp

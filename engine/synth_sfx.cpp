@@ -66,6 +66,18 @@ void loss(StereoBuffer& out) {
   });
 }
 
+// A soft tick for a button: a short high sine, dying within a few milliseconds, over a
+// breath of muffled noise. Short and round rather than sharp, so many in a row do not tire.
+void click(StereoBuffer& out) {
+  Envelope env(out.frames(), frames(0.001), frames(0.006), 160.0);
+  SineOsc tone(1500), under(750);
+  Noise noise;
+  LowPass muffle(2500);
+  out.add(0, env.length(), 0.5f, [&] {
+    return env.next() * (tone.next() + 0.4f * under.next() + 0.25f * muffle(noise.next()));
+  });
+}
+
 }  // namespace
 
 std::vector<int16_t> synthSfx(Sfx s) {
@@ -86,6 +98,9 @@ std::vector<int16_t> synthSfx(Sfx s) {
       break;
     case Sfx::Loss:
       r = {0.60, loss};
+      break;
+    case Sfx::Click:
+      r = {0.035, click};
       break;
     case Sfx::Count:
       return {};

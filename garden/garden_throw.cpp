@@ -51,8 +51,12 @@ void tap(MainC& m) {
     arm(m);
   } else if (m.score < kThrowPrice) {
     // Too poor to throw: only the ad button answers.
-    if (inside(m, "gden/gdsa")) offerAd(m);
+    if (inside(m, "gden/gdsa")) {
+      m.click();
+      offerAd(m);
+    }
   } else if (m.score >= kTreasurePrice && inside(m, "gden/gdsd")) {
+    m.click();
     buy(m);
   } else {
     arm(m);

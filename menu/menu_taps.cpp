@@ -66,25 +66,30 @@ void menuTap(MainC& m) {
   const Vec2 p = m.tapPoint();
 
   if (hit(scene, "menu/b0", p)) {
+    m.click();
     m.menudown();
     m.openlist();
     return;
   }
   if (hit(scene, "menu/b1", p)) {
+    m.click();
     m.menudown();
     m.openBookOverview();
     return;
   }
   if (hit(scene, "menu/b2", p)) {
+    m.click();
     showAdOrNotice(m);
     return;
   }
   if (m.chapter == 2 && hit(scene, "gate", p)) {
+    m.click();
     m.menudown();
     m.enterGarden();
     return;
   }
   if (m.tres.empty() && hit(scene, "tr60", p)) {
+    m.click();
     toggleChest(m);
     return;
   }
@@ -92,6 +97,7 @@ void menuTap(MainC& m) {
   const int open = std::min(m.lockn, 12);
   for (int page = 1; page <= open; ++page)
     if (hit(scene, "menu/f" + std::to_string(page), p)) {
+      m.click();
       startBattle(m, page);
       return;
     }

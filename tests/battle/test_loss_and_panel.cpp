@@ -219,6 +219,7 @@ TEST_F(Panel, RetryPlaysTheSameBattleAgainAtOnce) {
   const Picture mask = figure(masked).find("mask").picture();
   const int cleanups = t.app.cleanups;
   t.tap(xy(scene().find("bt0").pos()));
+  EXPECT_EQ(t.clicks(), 1);
   EXPECT_EQ(m().stage, code::kBattle);
   EXPECT_EQ(m().ops, 0);
   EXPECT_EQ(m().sc, 0);
@@ -260,6 +261,7 @@ TEST_F(Panel, RetryPlaysTheSameBattleAgainAtOnce) {
 TEST_F(Panel, TheBookButtonLeavesForTheFlowerBook) {
   lose({0, 1}, 5);
   t.tap(xy(scene().find("bt0/bt1").pos()));
+  EXPECT_EQ(t.clicks(), 1);
   EXPECT_EQ(m().stage, code::kBook);
   EXPECT_EQ(m().ops, 0);
   EXPECT_FALSE(scene().find("boss0"));
@@ -281,6 +283,7 @@ TEST_F(Panel, NoAdMeansTheNotice) {
   lose({0, 1}, 2);
   t.ads.setFill(AdFill::None);
   t.tap(xy(scene().find("bt0/bt4").pos()));
+  EXPECT_EQ(t.clicks(), 1);
   EXPECT_FALSE(t.ads.covering());
   EXPECT_EQ(m().ops, 1);
   std::vector<ObjectInfo> all;
@@ -297,6 +300,7 @@ TEST_F(Panel, TapsOutsideThePlayAreaAreIgnoredEvenOnAButton) {
   t.tap({0, 8.5f});
   EXPECT_EQ(m().ops, 1);
   EXPECT_TRUE(scene().find("bt0"));
+  EXPECT_EQ(t.clicks(), 0);
 }
 
 }  // namespace

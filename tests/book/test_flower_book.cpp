@@ -184,6 +184,7 @@ TEST(FlowerBookPages, TurnWithOneTwoAndThreeKeptFlowers) {
     b.m().cues.resize(kept);
     b.m().score = 5000;
     openFromLoss(b);
+    const int clicks = b.t.clicks();
     std::string what = std::to_string(kept) + " kept";
     for (int page = 1; page <= kept; ++page) {
       EXPECT_EQ(b.m().florpage, page) << what;
@@ -213,6 +214,7 @@ TEST(FlowerBookPages, TurnWithOneTwoAndThreeKeptFlowers) {
       EXPECT_TRUE(b.has("bt2")) << what;
     }
     b.t.tap(kBack);
+    EXPECT_EQ(b.t.clicks() - clicks, 2 * kept - 1) << what << ": every turn and the way back";
     EXPECT_EQ(b.m().ustage, 0) << what;
     EXPECT_FALSE(b.has("flored") || b.has("bt3") || b.has("bt4") || b.has("dags"));
     EXPECT_TRUE(b.has("bt2"));
@@ -230,8 +232,10 @@ TEST(FlowerBookPages, OverviewOpensThePagesEmptyOrAtPageOne) {
     b.m().cues.resize(kept);
     b.m().amts[0] = 2;
     openOverview(b);
+    const int clicks = b.t.clicks();
     b.t.tap(kNext);
     std::string what = std::to_string(kept) + " kept";
+    EXPECT_EQ(b.t.clicks(), clicks + 1) << what;
     EXPECT_EQ(b.m().ustage, 1) << what;
     EXPECT_EQ(b.tagged("sfs"), 0) << what;
     EXPECT_EQ(b.find("bar0").order(), 2) << what;
@@ -251,10 +255,13 @@ TEST(FlowerBookPages, EmptyPagesAnswerOnlyTheBackButton) {
   for (const char* absent : {"bt2", "bt4", "bt5", "flored", "dags0"})
     EXPECT_FALSE(b.has(absent)) << absent;
   EXPECT_EQ(b.m().florpage, 0);
+  const int clicks = b.t.clicks();
   for (Vec2 p : {kNext, Vec2{0, -6.5f}, Vec2{0.9f, -6.5f}}) b.t.tap(p);
   EXPECT_EQ(b.m().ustage, 1);
   EXPECT_EQ(b.m().stage, code::kBook);
+  EXPECT_EQ(b.t.clicks(), clicks) << "no button there answers";
   b.t.tap(kBack);
+  EXPECT_EQ(b.t.clicks(), clicks + 1);
   EXPECT_EQ(b.m().ustage, 0);
   EXPECT_TRUE(b.has("bt2"));
 }
@@ -292,7 +299,9 @@ TEST(FlowerBookAds, TappingTheAdButtonShowsAnAdOrTheNotice) {
     b.m().score = 0;
     openFromLoss(b);
     ASSERT_TRUE(b.has("bt5"));
+    const int clicks = b.t.clicks();
     b.t.tap(at(b, "bt5"));
+    EXPECT_EQ(b.t.clicks(), clicks + 1);
     EXPECT_EQ(b.t.ads.covering(), fill);
     if (fill) b.t.ads.tick();  // the viewer watches it to the end
     b.t.frames(1);
@@ -347,8 +356,10 @@ TEST(FlowerBookReplant, PaysAndHandsThePotToTheBattle) {
     const float kept = m.scalea;
     const Obj pageDressing = b.find("dags");
     b.t.frames(7);  // the page breathes meanwhile
+    const int clicks = b.t.clicks();
     b.t.tap(at(b, "bt4"));
     std::string what = std::to_string(c.kind) + "/" + std::to_string(c.level);
+    EXPECT_EQ(b.t.clicks(), clicks + 1) << what;
 
     EXPECT_EQ(m.score, 5000 - price) << what;
     EXPECT_EQ(m.scos, 5000 - price) << what;

@@ -110,9 +110,11 @@ TEST(CharacterList, EmblemTapStartsTheBigBattle) {
   b.t.frames(1);
   b.t.tap({0, 0});  // outside the emblem
   EXPECT_EQ(b.m().stage, code::kList);
+  EXPECT_EQ(b.t.clicks(), 0);
   b.t.tap(kEmblem);
   const MainC& m = b.m();
   EXPECT_EQ(m.stage, code::kVersus);
+  EXPECT_EQ(b.t.clicks(), 1);
   EXPECT_EQ(m.levels, 0);
   EXPECT_EQ(m.s, 48);
   EXPECT_TRUE(b.has("vsbol") && b.has("vs00"));

@@ -1,5 +1,4 @@
 #include <SDL.h>
-#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -53,7 +52,8 @@ TEST(Synth, EffectsAreShortAudibleAndStartAndEndSilent) {
   const Case cases[] = {{Sfx::PotHit, 0.08, 0.2},
                         {Sfx::LevelUp, 0.2, 0.45},
                         {Sfx::Catch, 0.1, 0.25},
-                        {Sfx::Loss, 0.4, 0.9}};
+                        {Sfx::Loss, 0.4, 0.9},
+                        {Sfx::Click, 0.01, 0.06}};
   for (const Case& c : cases) {
     std::string what = "sfx " + std::to_string(static_cast<int>(c.sfx));
     std::vector<int16_t> pcm = synthSfx(c.sfx);
@@ -77,32 +77,30 @@ TEST(AudioDevice, OpensOnTheDummyDriverAndPlays) {
   for (int i = 0; i < static_cast<int>(Sfx::Count); ++i) audio.play(static_cast<Sfx>(i));
   for (int i = 0; i < 20; ++i) audio.play(Sfx::Catch);  // more than there are channels
   EXPECT_TRUE(audio.musicPlaying());
-  EXPECT_EQ(Mix_Playing(0), 1);
-  EXPECT_GE(Mix_Playing(-1), 2);
+  EXPECT_TRUE(audio.musicSounding());
+  EXPECT_EQ(audio.effectsPlaying(), Mixer::kVoices);
   audio.stopMusic();
   EXPECT_FALSE(audio.musicPlaying());
-  EXPECT_EQ(Mix_Playing(0), 0);
+  EXPECT_EQ(audio.requests(Sfx::Catch), 21);
 }
 
-TEST(AudioDevice, PausingHoldsEverySoundAndResumingBringsTheMusicBack) {
+TEST(AudioDevice, PausingDropsNewEffectsAndTheAdCardKeepsTheMusicWish) {
   setenv("SDL_AUDIODRIVER", "dummy", 0);
   Audio audio;
   if (!audio.open()) GTEST_SKIP() << "no audio driver here: " << SDL_GetError();
   audio.playMusic();
-  audio.play(Sfx::Loss);
   audio.setPaused(true);
   EXPECT_TRUE(audio.paused());
-  EXPECT_EQ(Mix_Paused(0), 1);
-  int held = Mix_Playing(-1);
-  audio.play(Sfx::PotHit);  // nobody hears a paused game: dropped
-  EXPECT_EQ(Mix_Playing(-1), held);
-  audio.stopMusic();
-  audio.playMusic();  // asked for while paused: waits for the resume
-  EXPECT_EQ(Mix_Playing(0), 0);
+  int before = audio.effectsPlaying();
+  audio.play(Sfx::PotHit);  // nobody hears a paused game: dropped, but asked for
+  EXPECT_EQ(audio.effectsPlaying(), before);
+  EXPECT_EQ(audio.requests(Sfx::PotHit), 1);
   audio.setPaused(false);
   EXPECT_FALSE(audio.paused());
-  EXPECT_EQ(Mix_Playing(0), 1);
-  EXPECT_EQ(Mix_Paused(0), 0);
+  audio.silenceMusic(true);
+  EXPECT_TRUE(audio.musicPlaying()) << "the game still wants it";
+  audio.silenceMusic(false);
+  EXPECT_TRUE(audio.musicSounding());
 }
 
 TEST(AudioDevice, WithoutADeviceEverythingIsSilentAndMusicStateIsKept) {
@@ -113,8 +111,13 @@ TEST(AudioDevice, WithoutADeviceEverythingIsSilentAndMusicStateIsKept) {
     EXPECT_FALSE(audio.isOpen());
     audio.play(Sfx::PotHit);
     audio.play(Sfx::Count);
+    EXPECT_EQ(audio.requests(Sfx::PotHit), 1);
+    audio.setPaused(true);
+    EXPECT_TRUE(audio.paused());
     audio.playMusic();
+    audio.silenceMusic(true);
     EXPECT_TRUE(audio.musicPlaying());
+    EXPECT_FALSE(audio.musicSounding());
     audio.stopMusic();
     EXPECT_FALSE(audio.musicPlaying());
   }

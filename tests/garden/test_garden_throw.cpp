@@ -139,9 +139,11 @@ TEST(GardenThrow, NoVideoToShowGivesTheNotice) {
   Garden g(chapterTwoStore(10));
   g.enter();
   g.t.ads.setFill(AdFill::None);
+  const int clicks = g.t.clicks();
   g.press(kButtons);
   EXPECT_TRUE(g.find("xgs"));
   EXPECT_EQ(g.m().score, 10);
+  EXPECT_EQ(g.t.clicks(), clicks + 1);
 }
 
 TEST(GardenBuy, AThousandBuysTheHuntedTreasure) {
@@ -150,7 +152,9 @@ TEST(GardenBuy, AThousandBuysTheHuntedTreasure) {
   MainC& m = g.m();
   Obj waiting = g.waiting();
   ASSERT_EQ(g.tagged("locked").size(), 1u);
+  const int clicks = g.t.clicks();
   g.press(kButtons);
+  EXPECT_EQ(g.t.clicks(), clicks + 1);
   EXPECT_FALSE(m.cnm);
   EXPECT_EQ(m.score, 0);
   EXPECT_EQ(m.scos, 0);
@@ -175,8 +179,10 @@ TEST(GardenBuy, NineHundredNinetyNineArmsInstead) {
   Garden g(chapterTwoStore(999));
   g.enter();
   EXPECT_EQ(g.find("gden/gdsd").order(), -1);
+  const int clicks = g.t.clicks();
   g.press(kButtons);
   EXPECT_TRUE(g.m().cnm);
+  EXPECT_EQ(g.t.clicks(), clicks) << "arming is no button";
   EXPECT_EQ(g.m().score, 999);
   EXPECT_EQ(g.m().tres.size(), 7u);
 }

@@ -58,6 +58,7 @@ TEST_P(MenuLeaveButtons, LeaveTheMenu) {
   EXPECT_FALSE(t.scene().find("vs00"));
   EXPECT_FALSE(t.ads.covering());
   EXPECT_EQ(t.m().lockm, 1);
+  EXPECT_EQ(t.clicks(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(ListAndBook, MenuLeaveButtons, ::testing::Values("menu/b0", "menu/b1"));
@@ -66,6 +67,7 @@ TEST_F(MenuTaps, AdButtonShowsAnAdOrTheNotice) {
   toMenu();
   t.tap(centre("menu/b2"));
   EXPECT_TRUE(t.ads.covering());
+  EXPECT_EQ(t.clicks(), 1);
   EXPECT_TRUE(menuShown());
   EXPECT_EQ(t.m().stage, code::kMenu);
   t.ads.tick();  // watched to the end
@@ -93,6 +95,7 @@ TEST_F(MenuTaps, GardenGateOnlyInChapterTwo) {
   t.scene().instantiate(t.game->content->gate, "gate");  // even if one were there
   t.tap({0, -0.35f});
   EXPECT_TRUE(menuShown());
+  EXPECT_EQ(t.clicks(), 0);
   t.scene().destroy("gate");
   t.m().menudown();
   t.frames(1);
@@ -103,6 +106,7 @@ TEST_F(MenuTaps, GardenGateOnlyInChapterTwo) {
   t.tap({0, -0.35f});
   EXPECT_FALSE(menuShown());
   EXPECT_FALSE(t.scene().find("gate"));
+  EXPECT_EQ(t.clicks(), 1);
 }
 
 TEST_F(MenuTaps, TreasureChestOpensAndClosesOnlyWhenAllAreFound) {
@@ -113,6 +117,7 @@ TEST_F(MenuTaps, TreasureChestOpensAndClosesOnlyWhenAllAreFound) {
   ASSERT_TRUE(t.scene().find("tr60"));
   t.tap(centre("tr60"));
   EXPECT_FALSE(m.islag);  // a treasure is still missing: the chest does not answer
+  EXPECT_EQ(t.clicks(), 0);
   m.menudown();
   t.frames(1);
 
@@ -124,6 +129,7 @@ TEST_F(MenuTaps, TreasureChestOpensAndClosesOnlyWhenAllAreFound) {
   EXPECT_FLOAT_EQ(t.scene().find("tr60/tr62").pos().y, closedY - 0.3f);
   EXPECT_TRUE(t.scene().find("tr70"));
   EXPECT_TRUE(menuShown());
+  EXPECT_EQ(t.clicks(), 1);
   // Rebuilt while open: the chest is still open.
   m.menudown();
   t.frames(1);
@@ -151,6 +157,7 @@ TEST_P(MenuBattleButtons, UnlockedButtonStartsTheBattle) {
     EXPECT_EQ(t.scene().find("vsbol/s" + std::to_string(s)).order(), s == p ? 4 : -1) << s;
   EXPECT_EQ(m.levels, 0);
   EXPECT_EQ(m.lockm, 3);
+  EXPECT_EQ(t.clicks(), 1);
   // The score moved to the battle's place in the same frame.
   std::vector<probe::Digit> d = probe::digits(*t.game, "number", t.game->content->scores);
   ASSERT_EQ(d.size(), 3u);
@@ -175,6 +182,7 @@ TEST_F(MenuTaps, LockedButtonsAndEmptyPlacesDoNothing) {
     EXPECT_EQ(m.stage, code::kMenu);
     EXPECT_EQ(m.lockm, 1);
     EXPECT_EQ(t.scene().liveCount(), objects);
+    EXPECT_EQ(t.clicks(), 0) << "nothing answered";
   }
 }
 

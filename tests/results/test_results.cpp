@@ -35,9 +35,11 @@ TEST(ResultsTaps, TapsDuringAnActDoNothingAndTheTalksShowTwelveAndSevenBubbles) 
   for (int taps = 0; w.m.stage == code::kBossTalk && taps < 3000; ++taps) {
     const int acts = w.m.acts;
     const bool over = w.m.overs;
+    const int clicks = w.t.clicks();
     w.tapAway();  // a tap every frame
     if (w.m.stage == code::kBossTalk) {
       EXPECT_EQ(w.m.acts, over ? acts + 1 : acts);
+      EXPECT_EQ(w.t.clicks(), over ? clicks + 1 : clicks) << "only a tap the talk answers";
     }
   }
   EXPECT_EQ(w.m.stage, code::kFall);
@@ -107,7 +109,9 @@ TEST(ResultsSkip, SkippingTheBossTalkMidActGoesToTheTally) {
   nextAct(w);
   nextAct(w);  // act 2 playing, two bubbles up
   ASSERT_FALSE(w.m.overs);
+  const int clicks = w.t.clicks();
   w.tapSkip();
+  EXPECT_EQ(w.t.clicks(), clicks + 1);
   EXPECT_EQ(w.m.stage, code::kTally);
   EXPECT_EQ(w.m.gg, 0);
   EXPECT_EQ(w.m.acts, -1);

@@ -1,4 +1,5 @@
-// A game on an in-memory store with the headless ad provider: the fixture of the game's tests.
+// A game on an in-memory store with the headless ad provider and a sound that is never opened
+// (it counts what the game asks for): the fixture of the game's tests.
 #pragma once
 
 #include <memory>
@@ -9,6 +10,7 @@
 #include "core/game.h"
 #include "engine/ads.h"
 #include "engine/app_services.h"
+#include "engine/audio.h"
 #include "engine/store.h"
 
 namespace bp::testing {
@@ -16,7 +18,7 @@ namespace bp::testing {
 struct TestGame {
   explicit TestGame(std::vector<std::pair<std::string, int>> stored = {}, Settings s = {}) {
     if (!stored.empty()) store.write(stored);
-    game = std::make_unique<Game>(s, Platform{&store, &ads, nullptr, &app});
+    game = std::make_unique<Game>(s, Platform{&store, &ads, &audio, &app});
   }
   // Start-up, as the engine does once before the first frame.
   TestGame& start() {
@@ -40,11 +42,13 @@ struct TestGame {
     game->frame(in);
   }
   MainC& m() { return game->main; }
+  int clicks() const { return audio.requests(Sfx::Click); }
   Scene& scene() { return game->scene; }
 
   Store store;
   LocalAds ads{AdFill::Fill, true};
   AppServices app;
+  Audio audio;
   std::unique_ptr<Game> game;
 };
 

@@ -1,0 +1,92 @@
+// The game's master mix, apart from any device: one looping music, a few effect voices, the
+// fades that keep starts, stops and pauses from clicking, and a look-ahead limiter that keeps
+// the sum under its ceiling. 44.1 kHz stereo interleaved int16 in and out. Plain code with no
+// SDL, so tests can run it sample by sample; Audio runs it on the device's thread under its lock.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace bp {
+
+// A peak limiter on interleaved stereo: both channels share one gain, so the image does not
+// move. The gain for a frame is the least any frame in the next kLookahead frames needs, eased
+// in over that window and let back up slowly, so it never exceeds the ceiling and never steps.
+// The output lags the input by kLookahead − 1 frames.
+class Limiter {
+ public:
+  static constexpr int kLookahead = 64;  // 1.5 ms: the gain's fall takes this long
+
+  explicit Limiter(float ceiling);
+  // In place; `lr` holds 2 × frames floats in −∞ … ∞ (1 = full scale).
+  void process(float* lr, int frames);
+  float ceiling() const { return ceiling_; }
+
+ private:
+  float ceiling_;
+  double release_;  // share of the way back to unity the held gain takes per frame
+  std::array<float, 2 * kLookahead> delay_{};
+  std::array<float, kLookahead> need_{};  // the gain each of the last frames needs
+  std::array<float, kLookahead> held_{};  // the eased gains being averaged
+  double heldSum_ = kLookahead;
+  float lastHeld_ = 1;
+  int at_ = 0;
+};
+
+class Mixer {
+ public:
+  static constexpr int kVoices = 7;        // effects at once; one more is dropped
+  static constexpr int kFadeFrames = 441;  // 10 ms: music in and out, pause and resume
+  // Levels on the master, 1 = the sound's own buffer as made. The sounds are made to their own
+  // peaks (music 0.5, effects 0.8 of full scale); these leave headroom for an effect over the
+  // music and the limiter takes the rest of a pile-up.
+  static constexpr float kMusicLevel = 0.72f;
+  static constexpr float kEffectLevel = 0.72f;
+  static constexpr float kCeiling = 0.84f;  // −1.5 dBFS
+
+  Mixer();
+
+  // The looping music buffer; must outlive the mixer (or be replaced). Null: no music.
+  void setMusic(const std::vector<int16_t>* pcm);
+  // Starts the music from its top, fading in. While it is still fading out from a stop it
+  // comes back up from where it is instead. Playing already: nothing.
+  void startMusic();
+  // Fades the music out over kFadeFrames; then it is off and the next start is from the top.
+  void stopMusic();
+  bool musicSounding() const { return musicOn_; }  // on or still fading out
+
+  // Starts an effect at `level` (times kEffectLevel) in the first free voice. False when every
+  // voice is busy: the effect is dropped. The buffer must outlive its playing.
+  bool play(const std::vector<int16_t>* pcm, float level);
+  int effectsPlaying() const;
+
+  // Paused: everything fades out over kFadeFrames and then holds where it is, the output
+  // silent. Resumed: it fades back in from there.
+  void setPaused(bool paused);
+  bool holding() const { return paused_ && pauseGain_ <= 0; }
+
+  // The next `frames` frames of the master into `out` (2 × frames samples).
+  void mix(int16_t* out, int frames);
+
+ private:
+  struct Voice {
+    const std::vector<int16_t>* pcm = nullptr;
+    size_t at = 0;  // next sample index
+    float level = 0;
+  };
+  void mixBlock(float* lr, int frames);
+
+  const std::vector<int16_t>* music_ = nullptr;
+  size_t musicAt_ = 0;
+  bool musicOn_ = false;
+  float musicGain_ = 0, musicTarget_ = 0;
+  std::array<Voice, kVoices> voices_{};
+  bool paused_ = false;
+  float pauseGain_ = 1;
+  Limiter limiter_{kCeiling};
+  std::vector<float> scratch_;
+};
+
+}  // namespace bp

@@ -1,0 +1,173 @@
+// The master mix: the peak it lets through, the fades of the music and of a pause, its voices.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "engine/audio.h"
+#include "engine/audio_mix.h"
+
+namespace bp {
+namespace {
+
+// −1 dBFS in int16.
+const int kMinusOneDb = static_cast<int>(32768 * std::pow(10.0, -1.0 / 20));
+
+std::vector<int16_t> run(Mixer& m, int frames) {
+  std::vector<int16_t> out(2 * static_cast<size_t>(frames));
+  // Odd block sizes, as a device asks for whatever it likes.
+  for (int at = 0; at < frames;) {
+    int n = std::min(frames - at, 317);
+    m.mix(out.data() + 2 * at, n);
+    at += n;
+  }
+  return out;
+}
+int peakOf(const std::vector<int16_t>& pcm) {
+  int p = 0;
+  for (int16_t s : pcm) p = std::max(p, std::abs(static_cast<int>(s)));
+  return p;
+}
+int largestStep(const std::vector<int16_t>& pcm, size_t from = 0) {
+  int most = 0;
+  for (size_t i = from + 2; i < pcm.size(); ++i)
+    most = std::max(most, std::abs(pcm[i] - pcm[i - 2]));
+  return most;
+}
+std::vector<int16_t> constant(int frames, int16_t v) {
+  return std::vector<int16_t>(2 * static_cast<size_t>(frames), v);
+}
+std::vector<int16_t> square(int frames, int period, int16_t v) {
+  std::vector<int16_t> pcm(2 * static_cast<size_t>(frames));
+  for (int f = 0; f < frames; ++f) pcm[2 * f] = pcm[2 * f + 1] = (f / (period / 2)) % 2 ? v : -v;
+  return pcm;
+}
+
+TEST(Mixer, TheLoudestOverlapStaysUnderMinusOneDb) {
+  struct Case {
+    std::string what;
+    std::vector<int16_t> music;
+    std::vector<std::vector<int16_t>> effects;
+  };
+  std::vector<Case> cases;
+  {
+    Case real{"the game's music under every effect at once, each twice", synthMusic(), {}};
+    for (int i = 0; i < static_cast<int>(Sfx::Count); ++i)
+      real.effects.push_back(synthSfx(static_cast<Sfx>(i)));
+    real.effects.push_back(synthSfx(Sfx::Loss));
+    real.effects.push_back(synthSfx(Sfx::PotHit));
+    cases.push_back(real);
+  }
+  cases.push_back({"full-scale squares in phase in every voice", square(44100, 100, 32767),
+                   std::vector<std::vector<int16_t>>(Mixer::kVoices, square(22050, 100, 32767))});
+  for (Case& c : cases) {
+    Mixer m;
+    m.setMusic(&c.music);
+    m.startMusic();
+    run(m, 441 * 3);  // the music is up
+    for (const auto& e : c.effects) EXPECT_TRUE(m.play(&e, 1)) << c.what;
+    std::vector<int16_t> out = run(m, 44100);
+    EXPECT_LE(peakOf(out), kMinusOneDb) << c.what;
+    EXPECT_GT(peakOf(out), kMinusOneDb * 8 / 10) << c.what << ": the limiter does not squash";
+  }
+}
+
+TEST(Mixer, LimitingAddsNoStepOfItsOwn) {
+  // A loud chord swelling in over 5 ms on a quiet tone: the limiter pulls it down, and the
+  // output moves from frame to frame no more than the unlimited sum did.
+  const int n = 22050;
+  std::vector<float> in(2 * n), out;
+  for (int f = 0; f < n; ++f) {
+    double t = f / 44100.0;
+    double swell = std::min(1.0, std::max(0.0, (f - 4000) / 220.0));
+    double v = 0.3 * std::sin(6.2832 * 220 * t) +
+               swell * 1.6 * (std::sin(6.2832 * 440 * t) + 0.5 * std::sin(6.2832 * 660 * t));
+    in[2 * f] = in[2 * f + 1] = static_cast<float>(v);
+  }
+  out = in;
+  Limiter lim(Mixer::kCeiling);
+  lim.process(out.data(), n);
+  auto step = [](const std::vector<float>& s) {
+    float most = 0;
+    for (size_t i = 2; i < s.size(); ++i) most = std::max(most, std::fabs(s[i] - s[i - 2]));
+    return most;
+  };
+  float peak = 0;
+  for (float s : out) peak = std::max(peak, std::fabs(s));
+  EXPECT_LE(peak, Mixer::kCeiling + 1e-4f);
+  EXPECT_LE(step(out), step(in));
+}
+
+TEST(Mixer, MusicFadesInAndOutWithoutAStep) {
+  // A constant music is the harshest case: cut at once it would jump by its whole level.
+  std::vector<int16_t> music = constant(44100, 20000);
+  const int level = static_cast<int>(20000 * Mixer::kMusicLevel);
+  const int fadeStep = level / Mixer::kFadeFrames + 2;
+  Mixer m;
+  m.setMusic(&music);
+  m.startMusic();
+  std::vector<int16_t> in = run(m, 2000);
+  EXPECT_LE(std::abs(in[0]), fadeStep);
+  EXPECT_LE(largestStep(in), fadeStep);
+  EXPECT_NEAR(in.back(), level, 2);
+  m.stopMusic();
+  EXPECT_TRUE(m.musicSounding()) << "still fading out";
+  std::vector<int16_t> out = run(m, Mixer::kFadeFrames + Limiter::kLookahead + 10);
+  EXPECT_LE(largestStep(out), fadeStep);
+  EXPECT_LE(std::abs(out[1] - in.back()), fadeStep);
+  EXPECT_EQ(out.back(), 0);
+  EXPECT_FALSE(m.musicSounding());
+}
+
+TEST(Mixer, APauseFadesOutHoldsEverythingAndResumesWhereItStood) {
+  std::vector<int16_t> music = constant(44100, 10000);
+  std::vector<int16_t> effect = constant(4410, 10000);  // 0.1 s
+  Mixer m;
+  m.setMusic(&music);
+  m.startMusic();
+  run(m, 1000);
+  ASSERT_TRUE(m.play(&effect, 1));
+  run(m, 1000);  // the effect is part-way through
+  m.setPaused(true);
+  std::vector<int16_t> out = run(m, 44100);  // far longer than the effect
+  EXPECT_TRUE(m.holding());
+  EXPECT_EQ(out.back(), 0);
+  EXPECT_LE(largestStep(out), 2 * 10000 / Mixer::kFadeFrames + 4);
+  EXPECT_EQ(m.effectsPlaying(), 1) << "held, not run out in silence";
+  EXPECT_TRUE(m.musicSounding());
+  m.setPaused(false);
+  out = run(m, 1000);
+  EXPECT_LE(largestStep(out), 2 * 10000 / Mixer::kFadeFrames + 4);
+  EXPECT_EQ(m.effectsPlaying(), 1);
+  run(m, 4410 - 2000);
+  EXPECT_EQ(m.effectsPlaying(), 0) << "it ran its remaining length after the resume";
+}
+
+TEST(Mixer, AnEffectBeyondTheVoicesIsDropped) {
+  std::vector<int16_t> effect = synthSfx(Sfx::Catch);
+  Mixer m;
+  for (int i = 0; i < Mixer::kVoices; ++i) EXPECT_TRUE(m.play(&effect, 1));
+  EXPECT_FALSE(m.play(&effect, 1));
+  EXPECT_EQ(m.effectsPlaying(), Mixer::kVoices);
+  run(m, static_cast<int>(effect.size() / 2));
+  EXPECT_EQ(m.effectsPlaying(), 0);
+}
+
+TEST(Mixer, TheClickIsQuieterThanEveryEffect) {
+  auto heard = [](Sfx s) {
+    std::vector<int16_t> pcm = synthSfx(s);
+    Mixer m;
+    m.play(&pcm, sfxLevel(s));
+    return peakOf(run(m, static_cast<int>(pcm.size() / 2) + Limiter::kLookahead));
+  };
+  const int click = heard(Sfx::Click);
+  EXPECT_GT(click, 1000) << "still heard";
+  for (Sfx s : {Sfx::PotHit, Sfx::LevelUp, Sfx::Catch, Sfx::Loss})
+    EXPECT_LT(click, heard(s) / 2) << "sfx " << static_cast<int>(s);
+}
+
+}  // namespace
+}  // namespace bp
