@@ -5,6 +5,7 @@
 #include <sstream>
 #include <vector>
 
+#include "app/float_text.h"
 #include "app/json.h"
 
 namespace bp {
@@ -34,8 +35,7 @@ std::vector<std::string_view> words(std::string_view line) {
 
 bool parseFloat(std::string_view s, float* v) {
   if (s.empty()) return false;
-  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), *v);
-  return ec == std::errc() && p == s.data() + s.size() && std::isfinite(*v);
+  return readFloat(s, v) && std::isfinite(*v);
 }
 
 bool parseCount(std::string_view s, long long* v) {

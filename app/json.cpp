@@ -1,8 +1,9 @@
 #include "app/json.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
+
+#include "app/float_text.h"
 
 namespace bp {
 
@@ -62,8 +63,7 @@ Json& Json::num(float v) {
   }
   if (v == 0) v = 0;  // no "-0"
   char buf[32];
-  auto [p, ec] = std::to_chars(buf, buf + sizeof buf, v);
-  out_.append(buf, ec == std::errc() ? p : buf);
+  out_.append(buf, writeFloat(buf, buf + sizeof buf, v));
   return *this;
 }
 

@@ -8,6 +8,8 @@
 #include <array>
 #include <cmath>
 
+#include "engine/fonts.h"
+
 namespace bp::book_art {
 
 namespace {
@@ -23,7 +25,7 @@ constexpr Rgb kBrownInk{0.45, 0.30, 0.22};
 // Measures like paint::text does, so the two place text the same way.
 double textAdvance(cairo_t* cr, const std::string& s, double size) {
   cairo_save(cr);
-  cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+  selectGameFont(cr);
   cairo_set_font_size(cr, size);
   cairo_font_options_t* opts = cairo_font_options_create();
   cairo_font_options_set_hint_metrics(opts, CAIRO_HINT_METRICS_OFF);

@@ -14,6 +14,7 @@
 #include "content/paint.h"
 #include "decor/faces0.h"
 #include "decor/selfs.h"
+#include "engine/fonts.h"
 #include "menu/lock_grid.h"
 
 namespace bp {
@@ -116,7 +117,7 @@ void paintTitle(cairo_t* cr, double w, double h) {
                                      paint::kSky,   paint::kLavender, paint::kPink, paint::kBerry};
   const double size = h * 0.8;
   cairo_save(cr);
-  cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+  selectGameFont(cr);
   cairo_set_font_size(cr, size);
   cairo_text_extents_t all;
   cairo_text_extents(cr, word.c_str(), &all);

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/fonts.h"
+
 namespace bp::paint {
 
 namespace {
@@ -202,7 +204,7 @@ void text(cairo_t* cr, const std::string& s, double cx, double cy, double size, 
           bool outline) {
   if (s.empty() || size <= 0) return;
   cairo_save(cr);
-  cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+  selectGameFont(cr);
   cairo_set_font_size(cr, size);
   // Unhinted metrics: the same layout at every pixel density.
   cairo_font_options_t* opts = cairo_font_options_create();

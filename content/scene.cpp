@@ -5,6 +5,7 @@
 #include "battle/wall0.h"
 #include "content/content.h"
 #include "content/paint.h"
+#include "engine/fonts.h"
 
 namespace bp {
 
@@ -70,7 +71,7 @@ void paintNotice(cairo_t* cr, double w, double h) {
   cairo_arc(cr, r, r, r, 3.1416, 4.7124);
   cairo_close_path(cr);
   cairo_fill(cr);
-  cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+  selectGameFont(cr);
   cairo_set_font_size(cr, h * 0.42);
   const char* text = "Tap to move the pot!";
   cairo_text_extents_t e;

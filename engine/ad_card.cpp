@@ -10,6 +10,7 @@
 
 #include "engine/ads.h"
 #include "engine/cairo_texture.h"
+#include "engine/fonts.h"
 #include "engine/render_area.h"
 #include "engine/renderer.h"
 
@@ -42,7 +43,7 @@ void fillInked(cairo_t* cr, double r, double g, double b, double line) {
 }
 
 void centredText(cairo_t* cr, const std::string& s, double cx, double cy, double size) {
-  cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+  selectGameFont(cr);
   cairo_set_font_size(cr, size);
   cairo_text_extents_t e;
   cairo_text_extents(cr, s.c_str(), &e);

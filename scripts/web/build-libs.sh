@@ -160,10 +160,12 @@ build_sdl2() {
   local src
   src=$(fetch "${packages[0]}")
   # The game needs video, the renderer, audio, events and timers: no joystick, haptic, sensor,
-  # power or HID code in the download.
+  # power or HID code in the download. The probes only compile (SDL's configure is a long chain
+  # of them, each an emcc link otherwise), so a library probe cannot fail: iconv is in libc.
   emcmake_lib "$src" "$work/build/sdl2/b" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF \
     -DSDL_THREADS=OFF -DSDL_PTHREADS=OFF -DSDL_JOYSTICK=OFF -DSDL_HAPTIC=OFF -DSDL_HIDAPI=OFF \
-    -DSDL_SENSOR=OFF -DSDL_POWER=OFF -DSDL_LOCALE=OFF -DSDL_MISC=OFF -DSDL_STATIC_PIC=OFF
+    -DSDL_SENSOR=OFF -DSDL_POWER=OFF -DSDL_LOCALE=OFF -DSDL_MISC=OFF -DSDL_STATIC_PIC=OFF \
+    -DHAVE_LIBICONV=OFF
 }
 
 build_mixer() {
@@ -192,9 +194,9 @@ sqlite_opts="-DSQLITE_THREADSAFE=0 -DSQLITE_OMIT_LOAD_EXTENSION -DSQLITE_OMIT_DE
   -DSQLITE_OMIT_GET_TABLE -DSQLITE_OMIT_TCL_VARIABLE -DSQLITE_OMIT_COMPILEOPTION_DIAGS
   -DSQLITE_OMIT_AUTHORIZATION -DSQLITE_OMIT_WINDOWFUNC -DSQLITE_OMIT_TRIGGER
   -DSQLITE_OMIT_VIRTUALTABLE -DSQLITE_OMIT_ALTERTABLE -DSQLITE_OMIT_ANALYZE
-  -DSQLITE_OMIT_ATTACH -DSQLITE_OMIT_AUTOVACUUM -DSQLITE_OMIT_REINDEX -DSQLITE_OMIT_EXPLAIN
+  -DSQLITE_OMIT_AUTOVACUUM -DSQLITE_OMIT_REINDEX -DSQLITE_OMIT_EXPLAIN
   -DSQLITE_OMIT_FOREIGN_KEY -DSQLITE_OMIT_INCRBLOB -DSQLITE_OMIT_DATETIME_FUNCS
-  -DSQLITE_OMIT_CTE -DSQLITE_OMIT_VIEW -DSQLITE_OMIT_SUBQUERY -DSQLITE_OMIT_VACUUM
+  -DSQLITE_OMIT_CTE
   -DSQLITE_OMIT_LOOKASIDE -DSQLITE_DEFAULT_MEMSTATUS=0 -DSQLITE_DQS=0
   -DSQLITE_MAX_EXPR_DEPTH=0 -DSQLITE_OMIT_DESERIALIZE"
 build_sqlite() {
@@ -255,6 +257,9 @@ FT_USE_MODULE( FT_Module_Class, psnames_module_class )
 FT_USE_MODULE( FT_Module_Class, sfnt_module_class )
 FT_USE_MODULE( FT_Renderer_Class, ft_smooth_renderer_class )
 EOF
+  # No compressed fonts either: FreeType's own inflate would clash with zlib's.
+  sed -i 's|^#define FT_CONFIG_OPTION_USE_ZLIB|/* #undef FT_CONFIG_OPTION_USE_ZLIB */|' \
+    "$src/include/freetype/config/ftoption.h"
   emcmake_lib "$src" "$work/build/freetype/b" -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON \
     -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON -DFT_DISABLE_ZLIB=ON
 }
