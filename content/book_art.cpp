@@ -19,7 +19,10 @@ namespace bp {
 namespace {
 
 constexpr int kCopyOrder = 4, kCopyFaceOrder = 11;
-constexpr Vec3 kEmblem{2.75f, -6.5f, 0};
+constexpr int kPricePlateOrder = 11;  // above the page's pot (9), below the price (12)
+// Where the list lays its lock while the collection is incomplete: the lock's disc covers the
+// emblem whole only when both share a centre.
+constexpr Vec3 kEmblem{2.6f, -6.7f, 0};
 constexpr Vec3 kNextButton{4.75f, -8.4f, 0};
 constexpr Vec3 kBackButton{-4.75f, -8.4f, 0};
 
@@ -32,7 +35,7 @@ void addListContent(Content& c) {
   board.collider = tapCircle(0.75f, {kEmblem.x, kEmblem.y});
   board.children.push_back(
       spriteObject("emblem", kEmblem, p.add("grand emblem", {1.6f, 1.6f}, paintEmblem), 2));
-  Vec3 plate{kEmblem.x, kEmblem.y - 1.2f, 0};
+  Vec3 plate{kEmblem.x, -7.7f, 0};  // clear of the hint below it
   board.children.push_back(spriteObject(
       "ming12", plate,
       p.add("grand battle name", {2.6f, 0.5f},
@@ -111,7 +114,16 @@ void addFlowerBookContent(Content& c) {
   }
 
   c.dagall[0] = makeTemplate(spriteObject(
-      "dags0", {0, 0.5f, 0}, p.add("empty book hint", {8.6f, 2.6f}, paintEmptyBookHint), 6));
+      "dags0", {0, 0.5f, 0}, p.add("empty book hint", {8.6f, 1.2f}, paintEmptyBookHint), 6));
+
+  // Price plates for prices of 1 … 4 digits: the price is centred on x 0, a sign and n digits
+  // 0.66 apart.
+  for (int n = 1; n <= static_cast<int>(c.pricePlate.size()); ++n)
+    c.pricePlate[n - 1] = makeTemplate(
+        spriteObject("plate", {},
+                     p.add("book price plate " + std::to_string(n),
+                           {0.66f * static_cast<float>(n + 1) + 0.34f, 1.f}, paintPricePlate),
+                     kPricePlateOrder));
 }
 
 }  // namespace

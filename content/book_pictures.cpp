@@ -181,7 +181,10 @@ void paintIndexPage(cairo_t* cr, double w, double h) {
     band(countY + 0.3, countY - 1.05, q, "wins  \xC2\xB7  battle of " + std::to_string(2 * (q + 1)),
          countY);
   }
-  band(9.55, 7.85, 12, "wins  \xC2\xB7  the grand battle of 48", 8.4);
+  // The grand battle's count stands at 8.4 and its win icons above it at 9.1: its band holds
+  // the count and caption as every other row does (the caption 0.3 below the band's top) and
+  // leaves the top of the page to the icons.
+  band(8.7, 7.85, 12, "wins  \xC2\xB7  the grand battle of 48", 8.4);
   // The margin rule of a notebook, between the counts and the icons.
   paint::setColor(cr, paint::kCoral, 0.45);
   cairo_set_line_width(cr, 0.04);
@@ -275,13 +278,26 @@ void paintAdButton(cairo_t* cr, double w, double h) {
 }
 
 void paintEmptyBookHint(cairo_t* cr, double w, double h) {
-  paint::panel(cr, 0.06, 0.06, w - 0.12, h - 0.12, 0.4, paint::kCream);
-  sprout(cr, 0.9, h * 0.72, 1.0, paint::outlineFor(w, h));
-  // One card for both places it shows: the overview before any win and pages with no flower.
-  paint::text(cr, "Your flower book", w / 2 + 0.4, h * 0.3, 0.48, paint::kBerry, false);
-  paint::text(cr, "Every win fills a row.", w / 2 + 0.4, h * 0.56, 0.32, kBrownInk, false);
-  paint::text(cr, "Lost battles keep their flowers", w / 2 + 0.4, h * 0.72, 0.32, kBrownInk, false);
-  paint::text(cr, "on the pages, to replant.", w / 2 + 0.4, h * 0.87, 0.32, kBrownInk, false);
+  // A slim note: on the overview it lies in the gap between the captions of the battles of 10
+  // (y 1.4) and 12 (y 0), clear of both. The picture leaves its lowest 0.4 clear, so on the
+  // object's place (y 0.5) the note spans y 0.3 … 1.1.
+  const double noteH = h - 0.4;
+  paint::panel(cr, 0.06, 0.04, w - 0.12, noteH - 0.08, 0.3, paint::kCream, 0.04);
+  sprout(cr, 0.6, noteH - 0.12, 0.62, paint::outlineFor(w, noteH));
+  const double cx = w / 2 + 0.35;
+  paint::text(cr, "Your flower book: every win fills a row.", cx, 0.29, 0.27, paint::kBerry, false);
+  paint::text(cr, "Lost battles keep their flowers here, to replant.", cx, 0.56, 0.25, kBrownInk,
+              false);
+}
+
+void paintPricePlate(cairo_t* cr, double w, double h) {
+  // A price tag behind the white digits, so they read over the dark pot and its flower.
+  paint::panel(cr, 0.05, 0.05, w - 0.1, h - 0.1, (h - 0.1) / 2, paint::darker(paint::kBerry, 0.15),
+               0.05);
+  paint::setColor(cr, paint::kWhite, 0.35);
+  cairo_set_line_width(cr, 0.035);
+  paint::roundedRect(cr, 0.14, 0.14, w - 0.28, h - 0.28, (h - 0.28) / 2);
+  cairo_stroke(cr);
 }
 
 }  // namespace bp::book_art

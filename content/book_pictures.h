@@ -26,5 +26,6 @@ void paintTurnButton(cairo_t* cr, double w, double h, bool forward);
 void paintReplantButton(cairo_t* cr, double w, double h);
 void paintAdButton(cairo_t* cr, double w, double h);
 void paintEmptyBookHint(cairo_t* cr, double w, double h);
+void paintPricePlate(cairo_t* cr, double w, double h);  // behind a page's price
 
 }  // namespace bp::book_art

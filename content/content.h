@@ -27,6 +27,7 @@ struct Content {
   std::array<Template, 8> florx;
   std::array<Template, 8> cracks;
   Template btn, btp, bt2, bt3, btn4, btn5;
+  std::array<Template, 4> pricePlate;  // behind a book page's price of 1 … 4 digits
   std::array<Template, 13> sfl;
   std::array<Template, 9> dagall;
   std::vector<Template> speecha, speechb, cash;

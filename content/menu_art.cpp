@@ -230,6 +230,25 @@ void paintCounterRow(cairo_t* cr, double w, double h, const char* label, bool fl
                paint::kWhite, 0.03);
 }
 
+// The menu's two counter rows, centred on x kRowX: they start at x −1.9 and reach past the
+// flowers' slot (2.1 … 3.5) by kRowEnd, so that the slot sits whole inside its pill; the
+// picture is as much wider on the left, and clear there.
+constexpr float kRowX = 0.8f, kRowW = 5.4f, kRowH = 0.82f, kRowEnd = 0.3f;
+
+void paintCounterRows(cairo_t* cr, double w, double h) {
+  const double rowLeft = kRowX - kRowW / 2;  // in the world
+  cairo_translate(cr, kRowEnd, 0);
+  w -= kRowEnd;
+  // Flowers on the upper row, figures on the lower one.
+  cairo_save(cr);
+  paintCounterRow(cr, w, kRowH, "Flowers", true, 2.8 - rowLeft, 1.4);
+  cairo_restore(cr);
+  cairo_save(cr);
+  cairo_translate(cr, 0, h - kRowH);
+  paintCounterRow(cr, w, kRowH, "Figures", false, 2.29 - rowLeft, 1.0);
+  cairo_restore(cr);
+}
+
 void paintScoreBoard(cairo_t* cr, double w, double h) {
   paint::panel(cr, 1.6, 0.04, w - 3.2, 0.6, 0.28, paint::darker(paint::kOrange, 0.1), 0.04);
   paint::text(cr, "SCORE", w / 2, 0.34, 0.4, paint::kWhite);
@@ -399,21 +418,10 @@ Template makeMenu(Content& c) {
 
   // The counter rows: the digits are drawn at x 2.1 … 2.48 (figures) and 2.42 … 3.18 (flowers).
   // Both rows are one picture, "mf", which chapter 2 hides along with the counters it frames.
-  constexpr float rowX = 0.8f, rowW = 5.4f, rowH = 0.82f;
   constexpr float figuresY = -1.15f, flowersY = 0.45f, panelY = (figuresY + flowersY) / 2;
   menu.children.push_back(spriteObject(
-      "mf", {rowX, panelY},
-      p.add("menu.counters", {rowW, flowersY - figuresY + rowH},
-            [](cairo_t* cr, double w, double h) {
-              // Flowers on the upper row, figures on the lower one.
-              cairo_save(cr);
-              paintCounterRow(cr, w, rowH, "Flowers", true, 2.8 - rowX + rowW / 2, 1.4);
-              cairo_restore(cr);
-              cairo_save(cr);
-              cairo_translate(cr, 0, h - rowH);
-              paintCounterRow(cr, w, rowH, "Figures", false, 2.29 - rowX + rowW / 2, 1.0);
-              cairo_restore(cr);
-            }),
+      "mf", {kRowX, panelY},
+      p.add("menu.counters", {kRowW + 2 * kRowEnd, flowersY - figuresY + kRowH}, paintCounterRows),
       kPanelOrder));
   menu.children.push_back(spriteObject(
       "scb", {0, -3.3f}, p.add("menu.scoreBoard", {7.4f, 2.55f}, paintScoreBoard), kPanelOrder));

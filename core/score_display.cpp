@@ -127,6 +127,12 @@ void bookPrice(MainC& m) {
   });
   Obj sign = m.g.scene.instantiate(c.njan);
   sign.setPos(Vec3{signX, -4.f, 0});
+  // A plate behind the price keeps it readable over the dark pot; it goes with the sign.
+  if (n >= 1 && n <= static_cast<int>(c.pricePlate.size())) {
+    Obj plate = m.g.scene.instantiate(c.pricePlate[n - 1]);
+    plate.setPos(Vec3{0, -4.f, 0});
+    plate.setParent(sign);
+  }
 }
 
 void gardenLabels(MainC& m) {

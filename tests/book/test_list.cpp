@@ -14,7 +14,7 @@ namespace {
 using testing::BookGame;
 using testing::fullCollection;
 
-constexpr Vec2 kEmblem{2.75f, -6.5f};
+constexpr Vec2 kEmblem{2.6f, -6.7f};
 
 void expectAt(Obj o, Vec2 p, const std::string& what) {
   ASSERT_TRUE(o) << what;
