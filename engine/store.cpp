@@ -14,6 +14,10 @@
 #include <filesystem>
 #include <system_error>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 namespace bp {
 namespace {
 
@@ -189,6 +193,17 @@ std::string rowsNote(const std::string& path, const Rows& rows) {
 
 const char* kMemoryOnly = "progress is kept in memory only for this run";
 
+// In a browser the file lives in memory until the page copies its folder to IndexedDB: after
+// each commit, and after opening (which may have moved a damaged copy aside and made a fresh
+// store), the page is asked for that copy. It coalesces the requests itself.
+void committed() {
+#ifdef __EMSCRIPTEN__
+  EM_ASM({
+    if (Module.onStoreCommit) Module.onStoreCommit();
+  });
+#endif
+}
+
 }  // namespace
 
 Store::~Store() {
@@ -243,6 +258,7 @@ bool Store::open(const std::string& path, std::string* message) {
               kMemoryOnly;
   }
   if (message) *message = note;
+  committed();
   if (v != Verdict::ok) return false;
   db_ = c.db;
   insert_ = c.insert;
@@ -276,6 +292,7 @@ bool Store::flush(std::string* message) {
     unsaved_.clear();
     reconnect_ = false;
     reportedFailure_ = false;
+    committed();
     return true;
   }
   reconnect_ = true;

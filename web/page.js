@@ -1,0 +1,295 @@
+// The page around the game: sizes the 9:16 box, keeps the saves in IndexedDB, turns the phone's
+// back gesture into the back key, wakes the sound on the first touch, asks for full screen, and
+// paints the farewell screen when the game has ended. Tests reach the game through
+// window.bloompot (see control()).
+'use strict';
+
+(function () {
+  const params = new URLSearchParams(location.search);
+  const controlled = params.get('control') === '1';
+  const canvas = document.getElementById('canvas');
+  const farewell = document.getElementById('farewell');
+  const note = document.getElementById('note');
+  const loading = document.getElementById('loading');
+  const SAVES = '/bloompot';  // the folder the web main keeps progress.db in
+
+  // The box keeps the shape of the screen the game fits itself to (9:16 unless ?screen= says).
+  let aspect = 9 / 16;
+  const shape = /^(\d{1,5})x(\d{1,5})$/.exec(params.get('screen') || '');
+  if (shape && +shape[1] > 0 && +shape[2] > 0) aspect = shape[1] / shape[2];
+
+  let app = 0;          // the game's handle, once main has made it
+  let ended = false;    // the game saved and ended (the back key on the menu)
+  let firstFrameAt = null;
+  const messages = [];  // what the game reported (its stderr), newest last
+  let started;
+  const startedPromise = new Promise((resolve) => { started = resolve; });
+
+  // ---- Layout --------------------------------------------------------------------------
+  // Runs before SDL's own resize handler (registered later, when the window is made), which
+  // then reads the box's CSS size and sizes the drawing buffer at the device pixel ratio.
+  function layout() {
+    const vw = window.innerWidth, vh = window.innerHeight;
+    let w = vw, h = Math.round(vw / aspect);
+    if (h > vh) { h = vh; w = Math.round(vh * aspect); }
+    for (const el of [canvas, farewell]) {
+      el.style.width = w + 'px';
+      el.style.height = h + 'px';
+      el.style.left = Math.floor((vw - w) / 2) + 'px';
+      el.style.top = Math.floor((vh - h) / 2) + 'px';
+    }
+    if (ended) paintFarewell();
+  }
+  window.addEventListener('resize', layout);
+  layout();
+
+  // SDL takes a full-screen change it did not ask for as its own full-screen mode and stops
+  // following the box's size; the box handles full screen like any other resize.
+  for (const type of ['fullscreenchange', 'webkitfullscreenchange'])
+    window.addEventListener(type, (e) => { e.stopImmediatePropagation(); layout(); }, true);
+
+  function showNote(text) {
+    note.textContent = text;
+    note.style.display = 'block';
+    clearTimeout(showNote.timer);
+    showNote.timer = setTimeout(() => { note.style.display = 'none'; }, 8000);
+  }
+
+  // ---- Saves ---------------------------------------------------------------------------
+  // The store writes its SQLite file into Emscripten's in-memory file system; IDBFS copies the
+  // folder to IndexedDB. One copy runs at a time: a commit during a copy asks for one more
+  // afterwards, so the last write always reaches IndexedDB and two copies never interleave.
+  let syncing = false, syncAgain = false, syncWaiters = [];
+  function persist() {
+    if (syncing) { syncAgain = true; return; }
+    syncing = true;
+    Module.FS.syncfs(false, (err) => {
+      syncing = false;
+      if (err) console.warn('bloompot: progress could not be copied to IndexedDB:', err);
+      if (syncAgain) {
+        syncAgain = false;
+        persist();
+        return;
+      }
+      const waiters = syncWaiters;
+      syncWaiters = [];
+      waiters.forEach((w) => w());
+    });
+  }
+  function saved() {
+    if (!syncing && !syncAgain) return Promise.resolve();
+    return new Promise((resolve) => syncWaiters.push(resolve));
+  }
+
+  function mountSaves() {
+    const FS = Module.FS;
+    FS.mkdir(SAVES);
+    FS.mount(FS.filesystems.IDBFS, {}, SAVES);
+    Module.addRunDependency('saves');
+    FS.syncfs(true, (err) => {
+      if (err) showNote('This browser keeps no saves here: progress lasts until the page closes.');
+      Module.removeRunDependency('saves');
+    });
+  }
+
+  // ---- The back key ----------------------------------------------------------------------
+  // A history entry of our own sits on top; the back gesture pops it, we hand the game its
+  // back key and put the entry back. Chromium skips entries pushed without a user gesture, so
+  // it is pushed on a touch; once the game has ended, back leaves the page.
+  function guard() {
+    if (!ended && !(history.state && history.state.bloompot === 'guard'))
+      history.pushState({ bloompot: 'guard' }, '');
+  }
+  window.addEventListener('popstate', () => {
+    if (ended || !app) return;
+    Module._bloompot_back(app);
+    guard();
+  });
+
+  // ---- The first touch: sound, full screen, portrait ---------------------------------------
+  let askedFullscreen = false;
+  function onGesture() {
+    guard();
+    const ctx = Module.SDL2 && Module.SDL2.audioContext;
+    if (ctx && ctx.state === 'suspended') ctx.resume().catch(() => {});
+    if (controlled || askedFullscreen || ended) return;
+    askedFullscreen = true;
+    const el = document.documentElement;
+    if (!el.requestFullscreen || document.fullscreenElement) return;
+    el.requestFullscreen({ navigationUI: 'hide' })
+      .then(() => (screen.orientation && screen.orientation.lock
+        ? screen.orientation.lock('portrait') : undefined))
+      .catch(() => {});  // refused here (a desktop, an iPhone): the box already fits
+  }
+  // pointerdown counts as a gesture for a mouse only; a touch's gesture is its end.
+  for (const type of ['pointerup', 'touchend', 'mousedown', 'keydown'])
+    window.addEventListener(type, onGesture, true);
+
+  // ---- Pause when hidden -------------------------------------------------------------------
+  function visibility() {
+    if (app && !ended) Module._bloompot_visible(app, document.visibilityState === 'visible' ? 1 : 0);
+  }
+  document.addEventListener('visibilitychange', visibility);
+  window.addEventListener('pagehide', () => {
+    if (app && !ended) Module._bloompot_visible(app, 0);
+  });
+  window.addEventListener('pageshow', (e) => { if (e.persisted) visibility(); });
+
+  // ---- The farewell screen -------------------------------------------------------------------
+  // Painted in the game's colours: the menu's sky and meadow, the title letter by letter, a
+  // cream board with a dark outline.
+  const INK = '#382433', CREAM = '#fff3d4';
+  const LETTERS = ['#f27361', '#ff9e45', '#ffd140', '#66bd57', '#73bffa', '#b399eb', '#ff99b8', '#cc4d85'];
+  function paintFarewell() {
+    const dpr = window.devicePixelRatio || 1;
+    const cw = farewell.clientWidth, ch = farewell.clientHeight;
+    farewell.width = Math.round(cw * dpr);
+    farewell.height = Math.round(ch * dpr);
+    const c = farewell.getContext('2d');
+    const w = farewell.width, h = farewell.height, u = w / 10.8;  // u: one world unit
+    const sky = c.createLinearGradient(0, 0, 0, h);
+    sky.addColorStop(0, '#85c7fa');
+    sky.addColorStop(0.42, '#dbf0fa');
+    sky.addColorStop(0.62, '#f5f2d1');
+    sky.addColorStop(1, '#a8db85');
+    c.fillStyle = sky;
+    c.fillRect(0, 0, w, h);
+    c.fillStyle = 'rgba(255, 235, 160, 0.55)';
+    for (let i = 0; i < 10; ++i) {
+      const a = i * Math.PI / 5;
+      c.beginPath();
+      c.moveTo(w - 0.4 * u, 0.4 * u);
+      c.lineTo(w - 0.4 * u + 2.6 * u * Math.cos(a - 0.1), 0.4 * u + 2.6 * u * Math.sin(a - 0.1));
+      c.lineTo(w - 0.4 * u + 2.6 * u * Math.cos(a + 0.1), 0.4 * u + 2.6 * u * Math.sin(a + 0.1));
+      c.fill();
+    }
+    const hill = (y0, y1, y2, y3, color) => {
+      c.fillStyle = color;
+      c.beginPath();
+      c.moveTo(0, h * y0);
+      c.bezierCurveTo(w * 0.3, h * y1, w * 0.6, h * y2, w, h * y3);
+      c.lineTo(w, h);
+      c.lineTo(0, h);
+      c.fill();
+    };
+    hill(0.56, 0.52, 0.6, 0.55, '#99d473');
+    hill(0.74, 0.70, 0.78, 0.72, '#80c261');
+    const font = (px) => `bold ${Math.round(px)}px "DejaVu Sans", Verdana, sans-serif`;
+    c.textAlign = 'center';
+    c.textBaseline = 'middle';
+    c.lineJoin = 'round';
+    // The title, each letter in its own colour, bobbing.
+    c.font = font(1.25 * u);
+    const word = 'Bloompot', gap = 0.08 * u;
+    const widths = [...word].map((ch) => c.measureText(ch).width);
+    let x = w / 2 - (widths.reduce((a, b) => a + b, 0) + gap * (word.length - 1)) / 2;
+    [...word].forEach((ch, i) => {
+      const cx = x + widths[i] / 2, cy = 3.2 * u + (i % 2 ? -0.08 : 0.08) * u;
+      c.lineWidth = 0.22 * u;
+      c.strokeStyle = INK;
+      c.strokeText(ch, cx, cy);
+      c.fillStyle = LETTERS[i];
+      c.fillText(ch, cx, cy);
+      x += widths[i] + gap;
+    });
+    // The board.
+    const bx = 1.1 * u, by = 5.2 * u, bw = w - 2.2 * u, bh = 5.6 * u, r = 0.5 * u;
+    c.beginPath();
+    c.roundRect ? c.roundRect(bx, by, bw, bh, r) : c.rect(bx, by, bw, bh);
+    c.fillStyle = CREAM;
+    c.fill();
+    c.lineWidth = 0.14 * u;
+    c.strokeStyle = INK;
+    c.stroke();
+    c.fillStyle = INK;
+    c.font = font(0.9 * u);
+    c.fillText('See you soon!', w / 2, by + 1.6 * u);
+    c.font = font(0.48 * u);
+    c.fillStyle = '#6b4a60';
+    c.fillText('Your garden is saved.', w / 2, by + 2.8 * u);
+    // The play-again button, the menu's page-1 coral.
+    const pw = 5.4 * u, ph = 1.3 * u, px = (w - pw) / 2, py = by + 3.7 * u;
+    c.beginPath();
+    c.roundRect ? c.roundRect(px, py, pw, ph, ph / 2) : c.rect(px, py, pw, ph);
+    c.fillStyle = '#f27361';
+    c.fill();
+    c.lineWidth = 0.12 * u;
+    c.stroke();
+    c.fillStyle = '#ffffff';
+    c.font = font(0.55 * u);
+    c.fillText('Tap to play again', w / 2, py + ph / 2);
+    // A row of flowers on the meadow.
+    for (let i = 0; i < 7; ++i) {
+      const fx = (0.8 + i * 1.53) * u, fy = h - (1.4 + (i % 2) * 0.5) * u, fr = 0.32 * u;
+      c.fillStyle = LETTERS[(i * 3) % LETTERS.length];
+      c.strokeStyle = INK;
+      c.lineWidth = 0.05 * u;
+      for (let p = 0; p < 5; ++p) {
+        const a = p * 2 * Math.PI / 5;
+        c.beginPath();
+        c.ellipse(fx + Math.cos(a) * fr * 0.75, fy + Math.sin(a) * fr * 0.75, fr * 0.55, fr * 0.4, a, 0, 2 * Math.PI);
+        c.fill();
+        c.stroke();
+      }
+      c.beginPath();
+      c.arc(fx, fy, fr * 0.38, 0, 2 * Math.PI);
+      c.fillStyle = '#ffd140';
+      c.fill();
+      c.stroke();
+    }
+  }
+  function showFarewell() {
+    ended = true;
+    canvas.style.display = 'none';
+    farewell.style.display = 'block';
+    paintFarewell();
+    farewell.addEventListener('click', () => location.reload());
+  }
+
+  // ---- The module ----------------------------------------------------------------------------
+  const Module = (window.Module = {
+    canvas,
+    // The web main reads its options from the query (seed, ads, screen, control).
+    arguments: [location.search],
+    preRun: [mountSaves],
+    print: (text) => console.log(text),
+    printErr: (text) => {
+      console.warn(text);
+      messages.push(text);
+      // What the desktop reports on stderr about the saves, the player sees here.
+      if (/^bloompot: progress store/.test(text)) showNote(text.replace(/^bloompot: /, ''));
+    },
+    onAbort: (what) => showNote('The game stopped (' + what + '). Reload the page to play again.'),
+    // Called by the web main.
+    bloompotStarted: (handle) => { app = handle; started(); },
+    bloompotFirstFrame: () => {
+      firstFrameAt = performance.now();
+      loading.style.display = 'none';
+    },
+    bloompotEnded: () => persistThen(showFarewell),
+    // Called by the store after every commit.
+    onStoreCommit: persist,
+  });
+  function persistThen(fn) { saved().then(fn); }
+
+  // ---- For tests and tools -------------------------------------------------------------------
+  window.bloompot = {
+    controlled,
+    // Resolves once the game has started (the store is open, the first frame is next).
+    started: startedPromise,
+    // One command of the control protocol, one JSON line back. Without ?control=1 only the
+    // commands that only look (state, objects) are answered.
+    control(line) {
+      if (!app) return '{"error":"the game has not started yet"}';
+      return Module.ccall('bloompot_control', 'string', ['number', 'string'], [app, String(line)]);
+    },
+    // Resolves when every write so far has reached IndexedDB.
+    saved,
+    get firstFrameAt() { return firstFrameAt; },
+    get ended() { return ended; },
+    messages,
+  };
+
+  if ('serviceWorker' in navigator)
+    navigator.serviceWorker.register('sw.js').catch((e) => console.warn('bloompot: no offline copy:', e.message));
+})();
