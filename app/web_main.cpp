@@ -47,9 +47,7 @@ bool onlyLooks(std::string_view line) {
 void frame(void* arg) {
   WebGame& g = *static_cast<WebGame*>(arg);
   if (g.ended) return;
-  const double now = static_cast<double>(SDL_GetPerformanceCounter()) /
-                     static_cast<double>(SDL_GetPerformanceFrequency());
-  const bool going = g.loop.frame(now) && !g.quit;
+  const bool going = g.loop.frame(WindowLoop::now()) && !g.quit;
   if (!g.drawn) {
     g.drawn = true;
     EM_ASM({ Module.bloompotFirstFrame(); });
@@ -100,10 +98,12 @@ EMSCRIPTEN_KEEPALIVE void bloompot_back(bp::WebGame* g) {
 }
 
 // The page was hidden (another app, the home screen, the tab closing) or shown again. Hidden,
-// the game is put away as the desktop does when it goes to the background, and stops ticking.
+// the game is put away as the desktop does when it goes to the background, stops ticking and
+// falls silent (a browser plays a hidden page's sound on).
 EMSCRIPTEN_KEEPALIVE void bloompot_visible(bp::WebGame* g, int visible) {
   if (g->ended) return;
   if (!visible) g->runner.game().main.putAway();
+  g->runner.audio().setPaused(!visible);
   if (!g->controlled) g->loop.setTicking(visible != 0);
 }
 

@@ -88,7 +88,7 @@ export class Browser {
 // Every console error and page error a page shows.
 export function watchErrors(page, errors) {
   page.on('console', (m) => { if (m.type() === 'error') errors.push(`console: ${m.text()}`); });
-  page.on('pageerror', (e) => errors.push(`page error: ${e.message}`));
+  page.on('pageerror', (e) => errors.push(`page error: ${e.message}${process.env.BLOOMPOT_STACKS ? '\n' + e.stack : ''}`));
   page.on('requestfailed', (r) => {
     // A page closing cancels what it was still loading; that is not an error of the game.
     if (r.failure()?.errorText !== 'net::ERR_ABORTED') errors.push(`request failed: ${r.url()} ${r.failure()?.errorText}`);
