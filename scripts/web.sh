@@ -59,10 +59,10 @@ build() {
   if [ ! -f build-web/CMakeCache.txt ]; then
     local gen=()
     command -v ninja >/dev/null && gen=(-G Ninja)
-    EM_PKG_CONFIG_PATH=$prefix/lib/pkgconfig emcmake cmake -S . -B build-web "${gen[@]}" \
-      -DCMAKE_BUILD_TYPE=Release -DBLOOMPOT_WEB_PREFIX="$prefix" -DCMAKE_PREFIX_PATH="$prefix" \
-      -DCMAKE_FIND_ROOT_PATH="$prefix" >/dev/null
+    emcmake cmake -S . -B build-web "${gen[@]}" -DCMAKE_BUILD_TYPE=Release >/dev/null
   fi
+  # The prefix's folder is named after the library script: a changed script moves it.
+  cmake -S . -B build-web -DBLOOMPOT_WEB_PREFIX="$prefix" >/dev/null
   cmake --build build-web -j "$(nproc)" --target bloompot
 
   rm -rf "$site"

@@ -61,8 +61,11 @@ export class Server {
 // Headless Chromium on a profile of its own (kept across restart() until close()).
 export class Browser {
   constructor() { this.profile = mkdtempSync(join(tmpdir(), 'bloompot-chromium-')); }
-  async launch() {
-    const args = ['--headless', '--disable-gpu', '--enable-unsafe-swiftshader', '--disable-quic',
+  async launch(extra = []) {
+    // The screen of the phone the pages emulate: a page gone full screen takes the screen's
+    // size, and headless Chromium's own 800×600 would leave the phone's lower part without
+    // touch handling.
+    const args = [...extra, `--screen-info={${PHONE.width}x${PHONE.height}}`, '--headless', '--disable-gpu', '--enable-unsafe-swiftshader', '--disable-quic',
       '--no-first-run', '--disable-background-networking', '--disable-component-update',
       '--disable-sync', `--user-data-dir=${this.profile}`];
     // The sandbox cannot start as root; anywhere else it stays on.

@@ -99,8 +99,9 @@ test('the page answers the control protocol as the desktop game does', { timeout
   await page.close();
 });
 
-// How far apart two pictures are: mean absolute difference per channel (0–255), and the share
-// of pixels whose largest channel difference is over 24.
+// How far apart two pictures are: the mean absolute difference per channel (0–255); the share
+// of pixels whose largest channel difference is over 24; and the share still that far from
+// every pixel around it in the other picture (what is left once edges a pixel apart are let be).
 async function comparePictures(page, pngA, pngB) {
   return page.evaluate(async (a, b) => {
     const load = async (b64) => createImageBitmap(await (await fetch('data:image/png;base64,' + b64)).blob());
@@ -112,19 +113,26 @@ async function comparePictures(page, pngA, pngB) {
       g.drawImage(img, 0, 0);
       return g.getImageData(0, 0, img.width, img.height).data;
     };
-    const pa = pixels(ia), pb = pixels(ib);
-    let sum = 0, off = 0;
-    for (let i = 0; i < pa.length; i += 4) {
-      let worst = 0;
-      for (let k = 0; k < 3; ++k) {
-        const d = Math.abs(pa[i + k] - pb[i + k]);
-        sum += d;
-        if (d > worst) worst = d;
+    const w = ia.width, h = ia.height, pa = pixels(ia), pb = pixels(ib);
+    const far = (i, j) => Math.max(Math.abs(pa[i] - pb[j]), Math.abs(pa[i + 1] - pb[j + 1]), Math.abs(pa[i + 2] - pb[j + 2]));
+    let sum = 0, off = 0, offNear = 0;
+    for (let y = 0; y < h; ++y) {
+      for (let x = 0; x < w; ++x) {
+        const i = 4 * (y * w + x);
+        for (let k = 0; k < 3; ++k) sum += Math.abs(pa[i + k] - pb[i + k]);
+        if (far(i, i) <= 24) continue;
+        ++off;
+        let near = false;
+        for (let dy = -1; dy <= 1 && !near; ++dy)
+          for (let dx = -1; dx <= 1 && !near; ++dx) {
+            const yy = y + dy, xx = x + dx;
+            if (yy >= 0 && yy < h && xx >= 0 && xx < w && far(i, 4 * (yy * w + xx)) <= 24) near = true;
+          }
+        if (!near) ++offNear;
       }
-      if (worst > 24) ++off;
     }
-    const n = pa.length / 4;
-    return { mean: sum / (3 * n), off: off / n, width: ia.width, height: ia.height };
+    const n = w * h;
+    return { mean: sum / (3 * n), off: off / n, offNear: offNear / n, width: w, height: h };
   }, pngA.toString('base64'), pngB.toString('base64'));
 }
 
@@ -149,8 +157,20 @@ test('the menu in the page matches the desktop shot of the same frame', { timeou
   const d = await comparePictures(page, webShot, readFileSync(nativeShot));
   console.log(`# menu, page against desktop shot: ${JSON.stringify(d)}`);
   assert.equal(d.size, undefined, 'the same size');
-  assert.ok(d.mean < 4, `mean difference ${d.mean}`);
-  assert.ok(d.off < 0.03, `share of pixels off ${d.off}`);
+  // Not exact: the desktop's shots come from SDL's software renderer, which puts every sprite on
+  // whole pixels and samples it nearest; the page draws with WebGL at the sprites' fractional
+  // places with linear filtering; and its text is FreeType's without fontconfig's hinting. What
+  // differs is edges a pixel apart (see the README, "On phones").
+  assert.ok(d.mean < 6, `mean difference ${d.mean}`);
+  assert.ok(d.off < 0.12, `share of pixels off ${d.off}`);
+  assert.ok(d.offNear < 0.05, `share of pixels off beyond their neighbours ${d.offNear}`);
+  // And a different frame is far off by the same measure: the test sees what is drawn.
+  execFileSync(nativeBinary, ['--headless', '--frames', '301', '--screen', '540x960', '--store',
+    join(dir, 'other.db'), '--shot', `300:${join(dir, 'opening.png')}`],
+  { env: { ...process.env, SDL_AUDIODRIVER: 'dummy', SDL_VIDEODRIVER: 'offscreen' } });
+  const other = await comparePictures(page, webShot, readFileSync(join(dir, 'opening.png')));
+  console.log(`# menu, page against the desktop's opening: ${JSON.stringify(other)}`);
+  assert.ok(other.offNear > 0.2, `the opening is not the menu: ${other.offNear}`);
   assert.deepEqual(errors, []);
   await page.close();
 });

@@ -1,0 +1,80 @@
+// The game in real time with a phone's touches: the menu's page-1 button, the back gesture in a
+// battle, Escape on the list, the back key on the menu and the farewell screen.
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { Server, Browser, openGame, state, waitForState, objectNamed, worldToPage, touch,
+  started, control, PHONE } from './browser.mjs';
+
+let server, browser;
+before(async () => {
+  server = await new Server().start();
+  browser = await new Browser().launch();
+});
+after(async () => {
+  await browser?.close();
+  await server?.stop();
+});
+
+async function touchObject(page, path) {
+  const o = await objectNamed(page, path);
+  assert.ok(o, `${path} is on screen`);
+  const p = await worldToPage(page, o.x, o.y);
+  await touch(page, p.x, p.y);
+}
+
+test('touches play the game; the back gesture, Escape and the farewell', { timeout: 240000 }, async () => {
+  const errors = [];
+  const page = await openGame(browser.browser, server.url, 'seed=3', { viewport: PHONE, errors });
+  // The drawing buffer is the box at the device pixel ratio: sharp, not scaled up.
+  const sizes = await page.evaluate(() => {
+    const c = document.getElementById('canvas');
+    return { w: c.width, h: c.height, cssW: c.clientWidth, cssH: c.clientHeight, dpr: devicePixelRatio };
+  });
+  assert.equal(sizes.w, Math.floor(sizes.cssW * sizes.dpr));
+  assert.equal(sizes.h, Math.floor(sizes.cssH * sizes.dpr));
+  assert.ok(Math.abs(sizes.cssW / sizes.cssH - 9 / 16) < 0.01, `9:16 box: ${JSON.stringify(sizes)}`);
+
+  // Real time: the control protocol only looks.
+  assert.match(await control(page, 'step 10'), /"error":"this page plays in real time/);
+  // A phone's browser starts the sound suspended until a touch; headless Chromium lets it run
+  // at once, so it is suspended here as a phone has it.
+  const sound = () => page.evaluate(() => Module.SDL2.audioContext.state);
+  await page.evaluate(() => Module.SDL2.audioContext.suspend());
+  assert.equal(await sound(), 'suspended');
+
+  await waitForState(page, (s) => s.stage === 1, 60000);
+  await touchObject(page, 'menu/f1');
+  await waitForState(page, (s) => s.stage === 2, 5000);  // the versus intro
+  assert.equal(await sound(), 'running', 'the first touch starts the sound');
+
+  await waitForState(page, (s) => s.stage === 3, 20000);  // the battle
+  await page.evaluate(() => history.back());
+  await waitForState(page, (s) => s.stage === 1, 5000);
+
+  // The list, left with Escape.
+  await touchObject(page, 'menu/b0');
+  await waitForState(page, (s) => s.stage === 10, 5000);
+  await page.keyboard.press('Escape');
+  await waitForState(page, (s) => s.stage === 1, 5000);
+
+  // The back gesture on the menu saves and ends the game; the page shows its farewell.
+  await page.evaluate(() => history.back());
+  await page.waitForFunction(() => window.bloompot.ended, { timeout: 10000 });
+  assert.equal((await state(page)).quit, true);
+  const shown = await page.evaluate(() => ({
+    farewell: getComputedStyle(document.getElementById('farewell')).display,
+    game: getComputedStyle(document.getElementById('canvas')).display,
+  }));
+  assert.deepEqual(shown, { farewell: 'block', game: 'none' });
+
+  // A tap there plays again: the page starts anew.
+  const box = await page.evaluate(() => {
+    const r = document.getElementById('farewell').getBoundingClientRect();
+    return { x: r.left + r.width / 2, y: r.top + r.height * 0.55 };
+  });
+  await Promise.all([page.waitForNavigation({ waitUntil: 'load' }), touch(page, box.x, box.y)]);
+  await started(page);
+  assert.ok((await state(page)).frame < 120, 'a new game, at its opening');
+  await page.close();
+  assert.deepEqual(errors, []);
+});
