@@ -19,11 +19,20 @@ namespace {
 
 constexpr const char* kStorePath = "/bloompot/progress.db";  // in the folder page.js mounts
 
+// A mark on the page's performance timeline, for the load's steps.
+Runner& marked(Runner& r, const char* name) {
+  EM_ASM({ performance.mark(UTF8ToString($0)); }, name);
+  return r;
+}
+
 // One page's game. Made once by main and kept for the page's life: the browser calls the frame
 // function after main has returned.
 struct WebGame {
   explicit WebGame(const WebOptions& o)
-      : controlled(o.control), runner(o.options), loop(runner), control(runner) {
+      : controlled(o.control),
+        runner(o.options),
+        loop(marked(runner, "bloompot-runner")),
+        control(runner) {
     if (controlled) loop.setTicking(false);
   }
   bool controlled;

@@ -260,10 +260,15 @@
       if (/^bloompot: progress store/.test(text)) showNote(text.replace(/^bloompot: /, ''));
     },
     onAbort: (what) => showNote('The game stopped (' + what + '). Reload the page to play again.'),
+    onRuntimeInitialized: () => performance.mark('bloompot-runtime'),
     // Called by the web main.
-    bloompotStarted: (handle) => { app = handle; started(); },
+    bloompotStarted: (handle) => {
+      performance.mark('bloompot-started');
+      app = handle;
+      started();
+    },
     bloompotFirstFrame: () => {
-      firstFrameAt = performance.now();
+      firstFrameAt = performance.mark('bloompot-first-frame').startTime;
       loading.style.display = 'none';
     },
     bloompotEnded: () => persistThen(showFarewell),

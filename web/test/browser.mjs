@@ -14,7 +14,7 @@ export const site = resolve(process.env.BLOOMPOT_SITE || join(root, 'build-web',
 export const nativeBinary = resolve(process.env.BLOOMPOT_NATIVE || join(root, 'build', 'bloompot'));
 
 // A phone: 9:16-ish portrait, touch, a device pixel ratio above 1.
-export const PHONE = { width: 412, height: 846, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
+export const PHONE = { width: 412, height: 846, deviceScaleFactor: Number(process.env.BLOOMPOT_DPR || 2), isMobile: true, hasTouch: true };
 
 // CHROMIUM names the browser; else the first of the usual names on PATH.
 export function chromiumPath() {

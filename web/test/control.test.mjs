@@ -18,19 +18,22 @@ after(async () => {
   await server?.stop();
 });
 
-// From the opening to the menu, a refused and a watched video, a battle with taps and its back
-// key, the list and back, a shot, the back key on the menu (which saves and ends the game).
+// From the opening to the menu, a refused, a skipped and a watched video, a battle with taps, a
+// hold and its back key, the list and back, a shot, the back key on the menu (which saves and
+// ends the game). Every command of the protocol but quit, and two that are not.
 function script() {
   const s = ['state', 'objects', 'step 100', 'objects', 'step 1', 'state', 'bogus', 'step x',
     'step 371', 'state', 'objects menu/',
     'ads none', 'tap 3.35 -6.35', 'step 1', 'state', 'step 30', 'objects',
+    'ads skip', 'tap 3.35 -6.35', 'step 1', 'state', 'step 30',
     'ads fill', 'tap 3.35 -6.35', 'step 1', 'state', 'step 1', 'state', 'step 60',
     'tap -3.47 6.86', 'step 1', 'state'];
   for (let i = 0; i < 4; ++i) s.push('step 30', 'state', 'objects');
   // The battle: the pot taken left and right while the figures bounce.
   for (let i = 0; i < 40; ++i) {
     if (i % 8 === 0) s.push(`tap ${i % 16 === 0 ? -2.5 : 2.5} -4`);
-    s.push('step 5', 'objects');
+    if (i === 20) s.push('down 0 -5', 'step 12', 'objects', 'up 0 -5');
+    s.push('step 5', i % 10 === 9 ? 'objects pot' : 'objects');
   }
   s.push('back', 'step 1', 'state', 'step 60', 'objects',
     'tap -3.35 -6.35', 'step 30', 'state', 'objects', 'step 30', 'back', 'step 30', 'state',

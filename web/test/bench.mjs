@@ -1,0 +1,132 @@
+// The web build measured in headless Chromium on 127.0.0.1 (bash scripts/web.sh bench):
+// - load: from the navigation to the first drawn frame, on a first visit (nothing cached, the
+//   service worker not yet installed) and on later ones (the site from the service worker);
+// - a battle of 24 figures (page 12) played in real time on a phone-sized page: the intervals
+//   between animation frames over 30 s, as the player sees them.
+// Prints one Markdown table. A benchmark, not a test: it fails only when it cannot measure.
+import { execFileSync } from 'node:child_process';
+import { readFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { Server, Browser, PHONE, control, state, started, waitForState, objectNamed, worldToPage,
+  touch, tempDir } from './browser.mjs';
+
+const LOADS = Number(process.env.BENCH_LOADS || 5);
+const BATTLE_SECONDS = Number(process.env.BENCH_SECONDS || 30);
+
+// The load's steps as the page marks them (ms since the navigation began).
+async function loadTimes(page) {
+  return page.evaluate(() => {
+    const mark = (n) => performance.getEntriesByName(n)[0]?.startTime ?? null;
+    return {
+      firstFrame: window.bloompot.firstFrameAt,
+      runtime: mark('bloompot-runtime'),
+      runner: mark('bloompot-runner'),
+      started: mark('bloompot-started'),
+      fromWorker: performance.getEntriesByType('navigation')[0]?.workerStart > 0,
+    };
+  });
+}
+
+function median(v) {
+  const s = [...v].sort((a, b) => a - b);
+  return s.length % 2 ? s[(s.length - 1) / 2] : (s[s.length / 2 - 1] + s[s.length / 2]) / 2;
+}
+
+// Chapter 2: every page open, every figure owned (the store the game's own benchmarks use).
+function chapterTwoStore(score) {
+  const keys = [['firsttime', 1], ['chapter', 2], ['lockn', 12], ['lockm', 12], ['lockt', 12],
+    ['rnc', 48], ['score', score], ['tres', 7]];
+  for (let i = 0; i < 48; ++i) keys.push([`rn${i}`, i]);
+  for (let i = 0; i < 7; ++i) keys.push([`tres${i}`, i]);
+  for (let i = 0; i < 13; ++i) keys.push([`amts${i}`, 8]);
+  for (let i = 0; i < 8; ++i) keys.push([`kd${i}`, i < 4 ? 80 : 40]);
+  const file = join(tempDir('bloompot-bench-'), 'progress.db');
+  execFileSync('python3', ['-c', `
+import json, sqlite3, sys
+db = sqlite3.connect(sys.argv[1])
+db.execute("CREATE TABLE progress(key TEXT PRIMARY KEY, value INTEGER NOT NULL)")
+db.executemany("INSERT INTO progress VALUES (?, ?)", json.loads(sys.argv[2]))
+db.commit()
+`, file, JSON.stringify(keys)]);
+  return readFileSync(file);
+}
+
+async function putStore(page, bytes) {
+  await page.evaluate((b64) => new Promise((resolve, reject) => {
+    const data = Uint8Array.from(atob(b64), (c) => c.charCodeAt(0));
+    Module.FS.writeFile('/bloompot/progress.db', data);
+    Module.FS.syncfs(false, (e) => (e ? reject(e) : resolve()));
+  }), bytes.toString('base64'));
+}
+
+const server = await new Server().start();
+const rows = [];
+try {
+  // ---- Load -------------------------------------------------------------------------------
+  const cold = [], warm = [];
+  for (let i = 0; i < LOADS; ++i) {
+    const browser = await new Browser().launch();
+    const page = await browser.browser.newPage();
+    await page.setViewport(PHONE);
+    await page.goto(server.url, { waitUntil: 'load' });
+    await started(page);
+    cold.push(await loadTimes(page));
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+    await page.goto(server.url, { waitUntil: 'load' });
+    await started(page);
+    warm.push(await loadTimes(page));
+    await browser.close();
+  }
+  for (const [name, runs] of [['first visit', cold], ['from the service worker', warm]]) {
+    const f = (k) => median(runs.map((r) => r[k])).toFixed(0);
+    rows.push([`load to the first drawn frame, ${name} (median of ${runs.length}; wasm ready ${f('runtime')} ms, game started ${f('runner')} ms, window ${f('started')} ms)`,
+      `${f('firstFrame')} ms`, '< 2000 ms', `${(median(runs.map((r) => r.firstFrame)) / 2000).toFixed(2)}×`]);
+  }
+
+  // ---- A battle of 24 figures -----------------------------------------------------------------
+  const browser = await new Browser().launch();
+  let page = await browser.browser.newPage();
+  await page.setViewport(PHONE);
+  await page.goto(server.url + '?control=1', { waitUntil: 'load' });
+  await started(page);
+  // A score no 30 s of hits can spend: the battle goes on to the end of the measure.
+  await putStore(page, chapterTwoStore(900000));
+  await page.goto(server.url + '?seed=1', { waitUntil: 'load' });
+  await started(page);
+  await waitForState(page, (s) => s.stage === 1, 60000);
+  const f12 = await objectNamed(page, 'menu/f12');
+  const p = await worldToPage(page, f12.x, f12.y);
+  await touch(page, p.x, p.y);
+  await waitForState(page, (s) => s.stage === 3, 30000);
+  const figures = (await state(page)).s;
+  // A second in, so the battle's first frames (its pictures painted) are behind.
+  await new Promise((r) => setTimeout(r, 1000));
+  const intervals = await page.evaluate((seconds) => new Promise((resolve) => {
+    const out = [];
+    let last = null;
+    const end = performance.now() + seconds * 1000;
+    const step = (t) => {
+      if (last !== null) out.push(t - last);
+      last = t;
+      if (t < end) requestAnimationFrame(step);
+      else resolve(out);
+    };
+    requestAnimationFrame(step);
+  }), BATTLE_SECONDS);
+  const after = await state(page);
+  await browser.close();
+  const sorted = [...intervals].sort((a, b) => a - b);
+  const p99 = sorted[Math.min(sorted.length - 1, Math.floor(sorted.length * 0.99))];
+  const worst = sorted[sorted.length - 1];
+  const over = intervals.filter((v) => v > 33).length;
+  const where = `page 12, ${figures} figures, ${BATTLE_SECONDS} s, ${intervals.length} frames, still in play: ${after.stage === 3 && after.ops === 0}`;
+  rows.push([`battle frame interval p99 (${where})`, `${p99.toFixed(1)} ms`, '< 17.5 ms', `${(p99 / 17.5).toFixed(2)}×`]);
+  rows.push([`battle frame interval, worst (median ${median(intervals).toFixed(1)} ms; ${over} over 33 ms)`, `${worst.toFixed(1)} ms`, '≤ 33 ms', `${(worst / 33).toFixed(2)}×`]);
+} finally {
+  await server.stop();
+}
+
+console.log('\n| Measure (headless Chromium, 127.0.0.1, a 412×846 phone page at 2×) | figure | goal | ratio |');
+console.log('|---|---|---|---|');
+for (const r of rows) console.log(`| ${r.join(' | ')} |`);
