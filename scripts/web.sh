@@ -54,7 +54,7 @@ build() {
   cmake --build build -j "$(nproc)" --target bloompot_icon bloompot >/dev/null
 
   local prefix
-  prefix=${BLOOMPOT_WEB_PREFIX:-$(bash scripts/web/build-libs.sh)}
+  prefix=$(bash scripts/web/build-libs.sh)
   export NODE_PATH=/usr/share/nodejs EM_CACHE_QUIET=1
   if [ ! -f build-web/CMakeCache.txt ]; then
     local gen=()
