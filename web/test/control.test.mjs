@@ -1,22 +1,15 @@
 // The page's control protocol against the desktop game's, answer by answer; and the page's menu
 // against the desktop's shot of the same frame.
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { execFileSync } from 'node:child_process';
 import { NativeGame } from './native.mjs';
-import { Server, Browser, openGame, control, nativeBinary, tempDir } from './browser.mjs';
+import { openGame, control, nativeBinary, tempDir } from './browser.mjs';
+import { siteAndBrowser } from './fixture.mjs';
 
-let server, browser;
-before(async () => {
-  server = await new Server().start();
-  browser = await new Browser().launch();
-});
-after(async () => {
-  await browser?.close();
-  await server?.stop();
-});
+const env = siteAndBrowser();
 
 // From the opening to the menu, a refused, a skipped and a watched video, a battle with taps, a
 // hold and its back key, the list and back, a shot, the back key on the menu (which saves and
@@ -63,7 +56,7 @@ test('the page answers the control protocol as the desktop game does', { timeout
   // The script's shot lands in the game's current folder: a temporary one here, the root of
   // the in-memory file system in the page.
   const native = new NativeGame(nativeBinary, ['--seed', '3', '--store', join(dir, 'progress.db')], dir);
-  const page = await openGame(browser.browser, server.url, 'control=1&seed=3', { errors });
+  const page = await openGame(env.browser.browser, env.server.url, 'control=1&seed=3', { errors });
 
   const cmds = script();
   let frame = 0, stage = 0, battleFrame = null, first = null;
@@ -146,7 +139,7 @@ test('the menu in the page matches the desktop shot of the same frame', { timeou
   execFileSync(nativeBinary, ['--headless', '--frames', '472', '--screen', '540x960', '--store',
     join(dir, 'progress.db'), '--shot', `471:${nativeShot}`],
   { env: { ...process.env, SDL_AUDIODRIVER: 'dummy', SDL_VIDEODRIVER: 'offscreen' } });
-  const page = await openGame(browser.browser, server.url, 'control=1&screen=540x960',
+  const page = await openGame(env.browser.browser, env.server.url, 'control=1&screen=540x960',
     { viewport: { width: 540, height: 960, deviceScaleFactor: 1 }, errors });
   const answer = JSON.parse(await control(page, 'step 471'));
   assert.equal(answer.stage, 1);

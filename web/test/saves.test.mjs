@@ -1,19 +1,12 @@
 // Progress in the browser: kept over a reload, a closed and reopened page and a killed browser,
 // a damaged stored copy moved aside; the site offline from the service worker; installable.
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { Server, Browser, openGame, control, state, started } from './browser.mjs';
+import { openGame, control, state, started } from './browser.mjs';
+import { siteAndBrowser } from './fixture.mjs';
 
-let server, browser;
+const env = siteAndBrowser();
 const errors = [];
-before(async () => {
-  server = await new Server().start();
-  browser = await new Browser().launch();
-});
-after(async () => {
-  await browser?.close();
-  await server?.stop();
-});
 
 // The window minimised and back: the page is hidden, then shown, as when a phone's player
 // switches apps.
@@ -46,7 +39,7 @@ async function scoreOnTheMenu(page) {
 
 test('progress survives a reload, a closed page and a killed browser', { timeout: 240000 }, async () => {
   // A fresh profile starts at 200. Hidden, the page saves what the menu holds.
-  let page = await openGame(browser.browser, server.url, 'control=1', { errors });
+  let page = await openGame(env.browser.browser, env.server.url, 'control=1', { errors });
   assert.equal(await menuWithVideo(page), 400);
   await hideAndShow(page);
   await page.reload({ waitUntil: 'load' });
@@ -57,22 +50,22 @@ test('progress survives a reload, a closed page and a killed browser', { timeout
   await control(page, 'tap 3.35 -6.35');
   assert.equal(JSON.parse(await control(page, 'step 2')).score, 600);
   await page.close({ runBeforeUnload: true });
-  page = await openGame(browser.browser, server.url, 'control=1', { errors });
+  page = await openGame(env.browser.browser, env.server.url, 'control=1', { errors });
   assert.equal(await scoreOnTheMenu(page), 600, 'after the page was closed and opened again');
 
   // A browser killed outright keeps what reached IndexedDB.
   assert.equal(await menuWithVideo(page), 800);
   await hideAndShow(page);
-  await browser.kill();
-  await browser.launch();
-  page = await openGame(browser.browser, server.url, 'control=1', { errors });
+  await env.browser.kill();
+  await env.browser.launch();
+  page = await openGame(env.browser.browser, env.server.url, 'control=1', { errors });
   assert.equal(await scoreOnTheMenu(page), 800, 'after the browser was killed');
   await page.close();
   assert.deepEqual(errors, []);
 });
 
 test('a damaged stored copy is moved aside and reported, and the game starts fresh', { timeout: 120000 }, async () => {
-  const page = await openGame(browser.browser, server.url, 'control=1', { errors });
+  const page = await openGame(env.browser.browser, env.server.url, 'control=1', { errors });
   await page.evaluate(() => new Promise((resolve, reject) => {
     Module.FS.writeFile('/bloompot/progress.db', 'this is not a progress store, nor any SQLite file at all');
     Module.FS.syncfs(false, (e) => (e ? reject(e) : resolve()));
@@ -95,7 +88,7 @@ test('a damaged stored copy is moved aside and reported, and the game starts fre
 });
 
 test('the site is installable and starts from the service worker with the server stopped', { timeout: 120000 }, async () => {
-  const page = await openGame(browser.browser, server.url, 'seed=2', { errors });
+  const page = await openGame(env.browser.browser, env.server.url, 'seed=2', { errors });
   await page.evaluate(() => navigator.serviceWorker.ready);
   await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 20000 });
   const cdp = await page.createCDPSession();
@@ -105,7 +98,7 @@ test('the site is installable and starts from the service worker with the server
   assert.deepEqual(manifest.errors, []);
   await cdp.detach();
 
-  await server.stop();
+  await env.server.stop();
   try {
     await page.reload({ waitUntil: 'load' });
     await started(page);
@@ -114,7 +107,7 @@ test('the site is installable and starts from the service worker with the server
     await new Promise((r) => setTimeout(r, 500));
     assert.ok((await state(page)).frame > a, 'the game ticks offline');
   } finally {
-    await server.start();
+    await env.server.start();
   }
   await page.close();
   assert.deepEqual(errors, []);

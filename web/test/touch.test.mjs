@@ -1,19 +1,12 @@
 // The game in real time with a phone's touches: the menu's page-1 button, the back gesture in a
 // battle, Escape on the list, the back key on the menu and the farewell screen.
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { Server, Browser, openGame, state, waitForState, objectNamed, worldToPage, touch,
+import { openGame, state, waitForState, objectNamed, worldToPage, touch,
   started, control, PHONE } from './browser.mjs';
+import { siteAndBrowser } from './fixture.mjs';
 
-let server, browser;
-before(async () => {
-  server = await new Server().start();
-  browser = await new Browser().launch();
-});
-after(async () => {
-  await browser?.close();
-  await server?.stop();
-});
+const env = siteAndBrowser();
 
 async function touchObject(page, path) {
   const o = await objectNamed(page, path);
@@ -24,7 +17,7 @@ async function touchObject(page, path) {
 
 test('touches play the game; the back gesture, Escape and the farewell', { timeout: 240000 }, async () => {
   const errors = [];
-  const page = await openGame(browser.browser, server.url, 'seed=3', { viewport: PHONE, errors });
+  const page = await openGame(env.browser.browser, env.server.url, 'seed=3', { viewport: PHONE, errors });
   // The drawing buffer is the box at the device pixel ratio: sharp, not scaled up.
   const sizes = await page.evaluate(() => {
     const c = document.getElementById('canvas');
