@@ -2,11 +2,10 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <string>
 #include <thread>
-#include <vector>
 
 #include "app/tick_schedule.h"
 #include "bot/bot.h"
@@ -43,13 +42,18 @@ struct InputGatherer {
   }
 };
 
-// One drawn frame, for the frame log: when it was presented, how many ticks it shows, how long
-// the pass took.
-struct FrameRecord {
-  double at;
-  int ticks;
-  double passSeconds;
-};
+// Sleeps to just before `t`, then spins out the last millisecond or so: SDL_Delay's whole
+// milliseconds (and the scheduler's wake-up) are too coarse to hit a 16.7 ms deadline.
+void sleepUntil(double t) {
+  for (;;) {
+    double left = t - WindowLoop::now();
+    if (left <= 0) return;
+    if (left >= 0.002)
+      SDL_Delay(static_cast<Uint32>((left - 0.001) * 1000));
+    else
+      std::this_thread::yield();
+  }
+}
 
 }  // namespace
 
@@ -66,16 +70,18 @@ struct WindowLoop::Impl {
   bool ticking = true;
   bool redraw = true;  // the next frame is drawn whatever it shows
   double lastNow = 0;
-  // BLOOMPOT_FRAME_LOG=FILE: every presented frame, written when the window closes (kept in
-  // memory until then so that the log costs the loop nothing).
-  std::string frameLogPath;
-  std::vector<FrameRecord> frameLog;
+  // BLOOMPOT_FRAME_LOG=FILE: a line for every presented frame (stdio's buffer makes it cost
+  // the loop next to nothing).
+  FILE* frameLog = nullptr;
 
   Impl(Runner& r, Bot* bot) : runner(r), autoplay(bot) {}
   void handle(const SDL_Event& e);
+  void pause(bool on);
   void tickOnce();
   bool draw();
-  void writeFrameLog() const;
+  bool pass(double now, double presentAt);
+  void openFrameLog(const char* path);
+  void logFrame(int ticks, double work, double present);
 };
 
 void WindowLoop::Impl::handle(const SDL_Event& e) {
@@ -88,25 +94,25 @@ void WindowLoop::Impl::handle(const SDL_Event& e) {
     case SDL_WINDOWEVENT:
       redraw = true;  // shown, exposed, resized: what is on screen may be gone
       if (e.window.event == SDL_WINDOWEVENT_MINIMIZED || e.window.event == SDL_WINDOWEVENT_HIDDEN)
-        paused = true;
+        pause(true);
       else if (e.window.event == SDL_WINDOWEVENT_RESTORED ||
                e.window.event == SDL_WINDOWEVENT_SHOWN || e.window.event == SDL_WINDOWEVENT_EXPOSED)
-        paused = false;
+        pause(false);
       break;
     case SDL_APP_WILLENTERBACKGROUND:
       // Android may end a backgrounded app without a word: save while we still can.
       game.main.putAway();
-      paused = true;
+      pause(true);
       break;
     case SDL_APP_DIDENTERBACKGROUND:
-      paused = true;
+      pause(true);
       break;
     case SDL_APP_TERMINATING:
       game.main.putAway();
       running = false;
       break;
     case SDL_APP_DIDENTERFOREGROUND:
-      paused = false;
+      pause(false);
       break;
     case SDL_MOUSEBUTTONDOWN:
       // A mouse has no back key on screen: its back button and a right click are one.
@@ -144,6 +150,12 @@ void WindowLoop::Impl::handle(const SDL_Event& e) {
   }
 }
 
+// The game stops with the window, and its sound with it.
+void WindowLoop::Impl::pause(bool on) {
+  paused = on;
+  runner.audio().setPaused(on);
+}
+
 void WindowLoop::Impl::tickOnce() {
   Input in = gather.take();
   if (autoplay) {
@@ -157,7 +169,7 @@ void WindowLoop::Impl::tickOnce() {
   runner.tick(in);
 }
 
-// True when a frame was presented.
+// True when there is a frame to present.
 bool WindowLoop::Impl::draw() {
   Game& game = runner.game();
   int outW = 0, outH = 0;
@@ -179,27 +191,30 @@ bool WindowLoop::Impl::draw() {
   } else {
     present = renderer->drawIfChanged(game.scene, game.camera);
   }
-  if (present) SDL_RenderPresent(sdl);
   return present;
 }
 
-void WindowLoop::Impl::writeFrameLog() const {
-  if (frameLogPath.empty()) return;
-  FILE* f = fopen(frameLogPath.c_str(), "w");
-  if (!f) {
-    fprintf(stderr, "bloompot: cannot write the frame log %s\n", frameLogPath.c_str());
+void WindowLoop::Impl::openFrameLog(const char* path) {
+  frameLog = fopen(path, "w");
+  if (!frameLog) {
+    fprintf(stderr, "bloompot: cannot write the frame log %s\n", path);
     return;
   }
-  fputs("# presented_at_s ticks pass_ms\n", f);
-  for (const FrameRecord& r : frameLog)
-    fprintf(f, "%.6f %d %.3f\n", r.at, r.ticks, r.passSeconds * 1000);
-  fclose(f);
+  fputs("# presented_at_s ticks pass_ms stage present_ms\n", frameLog);
+}
+
+// When the frame was presented, how many ticks it shows, how long the pass worked (events,
+// ticks, drawing and presenting, not the wait for the present's time), the game's state code,
+// how long the present took.
+void WindowLoop::Impl::logFrame(int ticks, double work, double present) {
+  fprintf(frameLog, "%.6f %d %.3f %d %.3f\n", WindowLoop::now(), ticks, work * 1000,
+          runner.game().main.stage, present * 1000);
 }
 
 WindowLoop::WindowLoop(Runner& runner, Bot* autoplay)
     : impl_(std::make_unique<Impl>(runner, autoplay)) {
   Impl& m = *impl_;
-  if (const char* log = std::getenv("BLOOMPOT_FRAME_LOG")) m.frameLogPath = log;
+  if (const char* log = std::getenv("BLOOMPOT_FRAME_LOG")) m.openFrameLog(log);
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     fprintf(stderr, "bloompot: cannot open a window: %s\n", SDL_GetError());
     return;
@@ -222,7 +237,7 @@ WindowLoop::WindowLoop(Runner& runner, Bot* autoplay)
 
 WindowLoop::~WindowLoop() {
   Impl& m = *impl_;
-  m.writeFrameLog();
+  if (m.frameLog) fclose(m.frameLog);
   m.renderer.reset();
   if (m.sdl) SDL_DestroyRenderer(m.sdl);
   if (m.window) SDL_DestroyWindow(m.window);
@@ -255,50 +270,49 @@ double WindowLoop::nextTickAt() const {
 }
 
 bool WindowLoop::frame(double now) {
-  Impl& m = *impl_;
-  Runner& runner = m.runner;
-  m.lastNow = now;
+  return impl_->pass(now, now);
+}
+
+// One pass; the frame is presented at presentAt (not before), and shows the ticks due by then.
+bool WindowLoop::Impl::pass(double now, double presentAt) {
+  lastNow = now;
   SDL_Event e;
-  while (m.running && SDL_PollEvent(&e)) m.handle(e);
-  if (!m.running || runner.quitRequested()) return false;
-  if (m.paused) {
-    m.schedule.restart();  // no catch-up for the time away
+  while (running && SDL_PollEvent(&e)) handle(e);
+  if (!running || runner.quitRequested()) return false;
+  if (paused) {
+    schedule.restart();  // no catch-up for the time away
     return true;
   }
-  int ticks = m.ticking ? m.schedule.due(now) : 0;
-  for (int i = 0; i < ticks && !runner.quitRequested(); ++i) m.tickOnce();
-  bool presented = m.draw();
-  if (presented && !m.frameLogPath.empty()) {
-    double at = WindowLoop::now();
-    m.frameLog.push_back({at, ticks, at - now});
+  int ticks = ticking ? schedule.due(std::max(now, presentAt)) : 0;
+  for (int i = 0; i < ticks && !runner.quitRequested(); ++i) tickOnce();
+  if (draw()) {
+    double drawn = WindowLoop::now();
+    sleepUntil(presentAt);
+    double presenting = WindowLoop::now();
+    SDL_RenderPresent(sdl);
+    if (frameLog) {
+      double presented = WindowLoop::now();
+      logFrame(ticks, (drawn - now) + (presented - presenting), presented - presenting);
+    }
   }
   return !runner.quitRequested();
 }
 
-namespace {
-
-// Sleeps to just before `t`, then spins out the last millisecond or so: SDL_Delay's whole
-// milliseconds (and the scheduler's wake-up) are too coarse to hit a 16.7 ms deadline.
-void sleepUntil(double t) {
-  for (;;) {
-    double left = t - WindowLoop::now();
-    if (left <= 0) return;
-    if (left >= 0.002)
-      SDL_Delay(static_cast<Uint32>((left - 0.001) * 1000));
-    else
-      std::this_thread::yield();
-  }
-}
-
-}  // namespace
-
 int runWindow(Runner& runner, Bot* autoplay) {
   WindowLoop loop(runner, autoplay);
   if (!loop.ok()) return 1;
-  // With vsync the present waits for the display, and the deadlines lock to its beat. Not
-  // every display paces it (a virtual one does not, nor a driver that ignores the swap
+  // Each frame is made a little ahead of its tick's time and presented on it, so that the time
+  // a frame takes to make (which varies, most of all on a busy machine) does not move it on
+  // screen. With vsync the present waits for the display, and the deadlines lock to its beat.
+  // Not every display paces it (a virtual one does not, nor a driver that ignores the swap
   // interval): then the sleep to the next deadline paces the loop.
-  while (loop.frame(WindowLoop::now())) sleepUntil(loop.nextTickAt());
+  constexpr double kMakeAhead = 0.006;
+  for (;;) {
+    double at = loop.nextTickAt();
+    sleepUntil(at - kMakeAhead);
+    double now = WindowLoop::now();
+    if (!loop.impl_->pass(now, at)) break;
+  }
   return 0;
 }
 

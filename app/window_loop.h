@@ -40,6 +40,7 @@ class WindowLoop {
   static double now();
 
  private:
+  friend int runWindow(Runner& runner, Bot* autoplay);
   struct Impl;
   std::unique_ptr<Impl> impl_;
 };

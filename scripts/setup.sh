@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game needs to build, test and run. Only what is missing is
 # installed; apt-get runs as root (directly, or through sudo when we are not root). Arguments
-# name more packages a script needs besides these (scripts/package.sh: the packaging tools).
+# name more packages a script needs besides these (scripts/package.sh: the packaging tools;
+# scripts/frames.sh: Xvfb and a window manager).
 set -euo pipefail
 
 packages=(

@@ -77,6 +77,28 @@ TEST(WindowLoop, MouseBackButtonAndRightClickSendTheBackKey) {
   }
 }
 
+void pushWindowEvent(Uint8 what) {
+  SDL_Event e{};
+  e.type = SDL_WINDOWEVENT;
+  e.window.event = what;
+  ASSERT_EQ(SDL_PushEvent(&e), 1);
+}
+
+TEST(WindowLoop, MinimisedTheGameAndItsSoundStop) {
+  WindowFixture f;
+  ASSERT_TRUE(f.loop->ok());
+  f.loop->frame(1.0);
+  pushWindowEvent(SDL_WINDOWEVENT_MINIMIZED);
+  for (int i = 1; i <= 60; ++i) ASSERT_TRUE(f.loop->frame(1.0 + i * T));
+  EXPECT_EQ(f.runner->frames(), 1u);
+  EXPECT_TRUE(f.runner->audio().paused());
+  // Restored: the game goes on where it stopped, without racing through the time away.
+  pushWindowEvent(SDL_WINDOWEVENT_RESTORED);
+  f.loop->frame(3.0);
+  EXPECT_EQ(f.runner->frames(), 2u);
+  EXPECT_FALSE(f.runner->audio().paused());
+}
+
 TEST(WindowLoop, ClosingTheWindowEndsTheLoop) {
   WindowFixture f;
   ASSERT_TRUE(f.loop->ok());
