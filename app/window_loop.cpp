@@ -8,12 +8,18 @@
 #include <thread>
 
 #include "app/tick_schedule.h"
+#include "app/window_fit.h"
 #include "bot/bot.h"
+#include "content/app_icon.h"
 #include "engine/renderer.h"
+#include "engine/window_icon.h"
 
 namespace bp {
 
 namespace {
+
+constexpr int kWindowBorder = 4;  // a window manager's frame on the sides and at the bottom
+constexpr int kIconSize = 64;     // what task switchers show; title bars scale it down
 
 // Pointer and back key gathered from SDL events between two ticks. A press and its release
 // between the same two ticks still give a pressed frame followed by a released one.
@@ -70,6 +76,9 @@ struct WindowLoop::Impl {
   bool ticking = true;
   bool redraw = true;  // the next frame is drawn whatever it shows
   double lastNow = 0;
+  // The window's first passes, until the window manager has framed it and it sits within the
+  // usable area (see settle()).
+  int settlePasses = 60;
   // BLOOMPOT_FRAME_LOG=FILE: a line for every presented frame (stdio's buffer makes it cost
   // the loop next to nothing).
   FILE* frameLog = nullptr;
@@ -77,6 +86,7 @@ struct WindowLoop::Impl {
   Impl(Runner& r, Bot* bot) : runner(r), autoplay(bot) {}
   void handle(const SDL_Event& e);
   void pause(bool on);
+  void settle();
   void tickOnce();
   bool draw();
   bool pass(double now, double presentAt);
@@ -150,6 +160,36 @@ void WindowLoop::Impl::handle(const SDL_Event& e) {
   }
 }
 
+// Where a window manager puts a new window's frame, and how thick it is, is its own affair
+// (many put the frame, not the inside, where it was asked to be): once the frame is known, the
+// window is moved so that frame and all lie within the usable area, and made smaller only when
+// that cannot be done at its size.
+void WindowLoop::Impl::settle() {
+  if (settlePasses <= 0) return;
+  --settlePasses;
+  int top = 0, left = 0, bottom = 0, right = 0;
+  SDL_Rect usable{};
+  if (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) != 0 || top <= 0) return;
+  settlePasses = 0;
+  int index = SDL_GetWindowDisplayIndex(window);
+  if (SDL_GetDisplayUsableBounds(index < 0 ? 0 : index, &usable) != 0) return;
+  int x = 0, y = 0, w = 0, h = 0;
+  SDL_GetWindowPosition(window, &x, &y);
+  SDL_GetWindowSize(window, &w, &h);
+  if (x - left >= usable.x && y - top >= usable.y && x + w + right <= usable.x + usable.w &&
+      y + h + bottom <= usable.y + usable.h)
+    return;
+  int side = std::max({left, right, bottom});
+  WindowBox box = fitWindow({usable.x, usable.y, usable.w, usable.h}, top, side, 9, 16);
+  if (box.w < w || box.h < h) {
+    SDL_SetWindowSize(window, box.w, box.h);
+  } else {  // it fits as it is: only move it, centred in the room there is
+    box.x = usable.x + (usable.w - w) / 2;
+    box.y = usable.y + top + std::max(0, (usable.h - top - bottom - h) / 2);
+  }
+  SDL_SetWindowPosition(window, box.x, box.y);
+}
+
 // The game stops with the window, and its sound with it.
 void WindowLoop::Impl::pause(bool on) {
   paused = on;
@@ -220,12 +260,22 @@ WindowLoop::WindowLoop(Runner& runner, Bot* autoplay)
     return;
   }
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-  m.window = SDL_CreateWindow("Bloompot", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 540, 960,
+  // As large as the display's usable area takes with the title bar on screen (a fixed size is
+  // cut off on a small laptop and a postage stamp on a large display).
+  WindowBox box{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 540, 960};
+  SDL_Rect usable{};
+  if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0)
+    box = fitWindow({usable.x, usable.y, usable.w, usable.h}, titleBarAllowance(usable.h),
+                    kWindowBorder, 9, 16);
+  m.window = SDL_CreateWindow("Bloompot", box.x, box.y, box.w, box.h,
                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!m.window) {
     fprintf(stderr, "bloompot: cannot open a window: %s\n", SDL_GetError());
     return;
   }
+  setWindowIcon(
+      m.window, [](cairo_t* cr, double w, double) { paintAppIcon(cr, static_cast<int>(w)); },
+      kIconSize);
   m.sdl = SDL_CreateRenderer(m.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (!m.sdl) m.sdl = SDL_CreateRenderer(m.window, -1, SDL_RENDERER_SOFTWARE);
   if (!m.sdl) {
@@ -279,6 +329,7 @@ bool WindowLoop::Impl::pass(double now, double presentAt) {
   SDL_Event e;
   while (running && SDL_PollEvent(&e)) handle(e);
   if (!running || runner.quitRequested()) return false;
+  settle();
   if (paused) {
     schedule.restart();  // no catch-up for the time away
     return true;
