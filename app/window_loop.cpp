@@ -66,6 +66,7 @@ void sleepUntil(double t) {
 struct WindowLoop::Impl {
   Runner& runner;
   Bot* autoplay;
+  bool videoOpen = false;
   SDL_Window* window = nullptr;
   SDL_Renderer* sdl = nullptr;
   std::unique_ptr<Renderer> renderer;
@@ -259,6 +260,7 @@ WindowLoop::WindowLoop(Runner& runner, Bot* autoplay)
     fprintf(stderr, "bloompot: cannot open a window: %s\n", SDL_GetError());
     return;
   }
+  m.videoOpen = true;
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   // As large as the display's usable area takes with the title bar on screen (a fixed size is
   // cut off on a small laptop and a postage stamp on a large display).
@@ -291,6 +293,7 @@ WindowLoop::~WindowLoop() {
   m.renderer.reset();
   if (m.sdl) SDL_DestroyRenderer(m.sdl);
   if (m.window) SDL_DestroyWindow(m.window);
+  if (m.videoOpen) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
 bool WindowLoop::ok() const {

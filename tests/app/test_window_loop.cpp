@@ -16,6 +16,10 @@ constexpr double T = TickSchedule::kPeriod;
 // hand, as a browser's animation frames drive it.
 struct WindowFixture {
   WindowFixture() {
+    // SDL's own renderer, presenting without GL: GL would load the system's GL driver, whose
+    // allocations the leak checker cannot tell from ours.
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     options.headless = true;  // no audio device; the window is opened all the same
     options.storePath = bp::testing::freshTempDir("window_loop") + "/progress.db";
     runner = std::make_unique<Runner>(options);
