@@ -16,24 +16,15 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <string>
 
+#include "bench/support/peak_memory.h"
 #include "bench/support/screens.h"
 #include "engine/audio.h"
 #include "engine/renderer.h"
 
 namespace bp::bench {
 namespace {
-
-// The resident high-water mark in MB, from /proc/self/status.
-double peakMb() {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  while (std::getline(status, line))
-    if (line.rfind("VmHWM:", 0) == 0) return std::atof(line.c_str() + 6) / 1024.0;
-  return 0;
-}
 
 bool check(bool ok, const char* what) {
   if (!ok) fprintf(stderr, "memory_run: could not %s\n", what);

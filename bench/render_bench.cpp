@@ -77,7 +77,7 @@ void BM_Render(benchmark::State& state, Kind kind, Screen screen) {
   Game& g = game->game();
   g.camera.screenW = kW;
   g.camera.screenH = kH;
-  Renderer renderer(target.sdl, g.content->pictures);
+  Renderer renderer(target.sdl, g.content->pictures, Painting::OnUse);
   renderer.setOutputHeight(kH);
 
   auto t0 = Clock::now();

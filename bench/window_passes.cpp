@@ -8,21 +8,24 @@
 //                                 flower's growth runs unpaced, drawn every 30th tick, or the run
 //                                 would last as long as the play), the battle of 12 resized on
 //                                 the way, and the garden with throws.
-// Prints one line: "first_ms=… max_ms=… p99_ms=… over33=… passes=… worst=… peak_mb=…":
-// first_ms is the first pass (the opening's first frame, painted at start-up); the others are
-// over every pass after it. worst names the stage code of the slowest pass and what happened in
-// it. Goal: max_ms under 33.
+// Prints one line: "first_ms=… max_ms=… p99_ms=… over33=… passes=… worst=… paint_max_ms=…
+// painted_on_frame=… peak_mb=…": first_ms is the first pass (the opening's first frame, painted
+// at start-up); the others are over every pass after it. worst names the stage code of the
+// slowest pass and what happened in it; paint_max_ms is the most a pass spent painting pictures
+// its frame waited for, painted_on_frame how many such pictures there were in all (the rest
+// were painted ahead). BLOOMPOT_PASSES=1 lists the slow passes and those that painted on
+// stderr. Goal: max_ms under 33.
 #include <SDL.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "bench/support/peak_memory.h"
 #include "bench/support/screens.h"
 #include "engine/renderer.h"
 
@@ -31,18 +34,12 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-double peakMb() {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  while (std::getline(status, line))
-    if (line.rfind("VmHWM:", 0) == 0) return std::atof(line.c_str() + 6) / 1024.0;
-  return 0;
-}
-
 struct Pass {
   double ms;
   int stage;
   const char* what;
+  double paintMs;  // of it, painting pictures the frame waited for
+  long painted;
 };
 
 // The window: draws after every tick as the window loop does, and keeps the time of each pass.
@@ -76,8 +73,11 @@ class PacedWindow {
       }
     }
     const auto end = Clock::now();
-    passes_.push_back({std::chrono::duration<double, std::milli>(end - wake_).count(),
-                       g_.m().stage, what_});
+    const Renderer::FramePaints paints = renderer_.framePaints();
+    passes_.push_back({std::chrono::duration<double, std::milli>(end - wake_).count(), g_.m().stage,
+                       what_, 1000 * (paints.seconds - paints_.seconds),
+                       paints.pictures - paints_.pictures});
+    paints_ = paints;
     what_ = "";
     if (paced_) {
       deadline_ += std::chrono::microseconds(16667);
@@ -125,6 +125,7 @@ class PacedWindow {
   int skip_ = 1;
   long ticks_ = 0;
   const char* what_ = "";
+  Renderer::FramePaints paints_;
   Clock::time_point wake_, deadline_;
   std::vector<Pass> passes_;
 };
@@ -149,8 +150,7 @@ bool winBattle(ScreenGame& g, PacedWindow& win, int figures, bool resizeOnTheWay
 }
 
 int run(int w, int h) {
-  if (!check(SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0, "open the video"))
-    return 1;
+  if (!check(SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0, "open the video")) return 1;
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   SDL_Window* win = SDL_CreateWindow("Bloompot", 0, 0, w, h,
                                      SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
@@ -203,15 +203,24 @@ int run(int w, int h) {
   std::sort(ms.begin(), ms.end());
   const double p99 = ms[ms.size() * 99 / 100];
   const long over = std::count_if(ms.begin(), ms.end(), [](double v) { return v > 33; });
-  printf("first_ms=%.1f max_ms=%.1f p99_ms=%.2f over33=%ld passes=%zu worst=%d%s%s peak_mb=%.1f\n",
-         first.ms, worst.ms, p99, over, after.size(), worst.stage, *worst.what ? "/" : "",
-         worst.what, peakMb());
+  double paintMax = 0;
+  long painted = 0;
+  for (const Pass& p : after) {
+    paintMax = std::max(paintMax, p.paintMs);
+    painted += p.painted;
+  }
+  printf(
+      "first_ms=%.1f max_ms=%.1f p99_ms=%.2f over33=%ld passes=%zu worst=%d%s%s "
+      "paint_max_ms=%.1f painted_on_frame=%ld peak_mb=%.1f\n",
+      first.ms, worst.ms, p99, over, after.size(), worst.stage, *worst.what ? "/" : "", worst.what,
+      paintMax, painted, peakMb());
   // The slow passes, in order, for whoever wants to know where the time goes.
   if (getenv("BLOOMPOT_PASSES")) {
     for (size_t i = 0; i < passes.size(); ++i)
-      if (passes[i].ms > 20)
-        fprintf(stderr, "pass %zu stage %d %s %.1f ms\n", i, passes[i].stage, passes[i].what,
-                passes[i].ms);
+      if (passes[i].ms > 20 || passes[i].painted > 0)
+        fprintf(stderr, "pass %zu stage %d %s %.1f ms (painting %ld: %.1f ms)\n", i,
+                passes[i].stage, passes[i].what, passes[i].ms, passes[i].painted,
+                passes[i].paintMs);
   }
   return 0;
 }

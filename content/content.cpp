@@ -17,6 +17,7 @@ Content::Content() {
   addResultsContent(*this);
   addBookContent(*this);
   addGardenContent(*this);
+  addPaintAhead(*this);
 }
 
 }  // namespace bp

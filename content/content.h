@@ -61,5 +61,7 @@ void addResultsContent(Content& c);  // content/results_art.cpp
 void addBookContent(Content& c);     // content/book_art.cpp
 void addGardenContent(Content& c);   // content/garden_art.cpp
 void addOpeningContent(Content& c);  // content/opening_art.cpp
+// What each screen's pictures lead to (Pictures::leadsTo), once every screen's are added.
+void addPaintAhead(Content& c);  // content/paint_ahead.cpp
 
 }  // namespace bp

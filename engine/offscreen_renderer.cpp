@@ -11,7 +11,7 @@ struct OffscreenRenderer::Impl {
     if (width <= 0 || height <= 0) return;
     surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (surface) sdl = SDL_CreateSoftwareRenderer(surface);
-    if (sdl) renderer = std::make_unique<Renderer>(sdl, pictures);
+    if (sdl) renderer = std::make_unique<Renderer>(sdl, pictures, Painting::OnUse);
   }
   ~Impl() {
     renderer.reset();  // its textures belong to sdl

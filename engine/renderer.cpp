@@ -11,13 +11,23 @@
 
 namespace bp {
 
+// Uploading what was painted ahead takes at most this much of a frame (one picture at least).
+constexpr double kUploadSeconds = 0.004;
+
 struct Renderer::Impl {
-  Impl(SDL_Renderer* s, const Pictures& p) : sdl(s), cache(s, p) {}
+  Impl(SDL_Renderer* s, const Pictures& p, Painting painting)
+      : sdl(s),
+        cache(s, p,
+              painting == Painting::Ahead ? TextureCache::Mode::Ahead : TextureCache::Mode::OnUse) {
+  }
   SDL_Renderer* sdl;
   TextureCache cache;
-  int outputHeight = 0;             // 0: ask the renderer
-  std::vector<SpriteDraw> sprites;  // the frame drawn last
-  std::vector<SpriteDraw> next;     // drawIfChanged's look at the coming one
+  bool standIns = false;      // the frame drawn last used textures from an earlier density
+  uint64_t drawnUploads = 0;  // cache.uploads() when it was drawn
+  std::vector<Picture> leaders, lastLeaders;  // drawn pictures that lead to others
+  int outputHeight = 0;                       // 0: ask the renderer
+  std::vector<SpriteDraw> sprites;            // the frame drawn last
+  std::vector<SpriteDraw> next;               // drawIfChanged's look at the coming one
   Camera drawnCam;
   int drawnAreaH = 0;
   bool drawn = false;
@@ -71,13 +81,14 @@ bool coversScreen(TextureCache& cache, const SpriteDraw& s, const SDL_FRect& dst
   if (channel(s.color.a) != 255 || std::fmod(s.rot, 360.f) != 0) return false;
   if (dst.x > 0 || dst.y > 0 || dst.x + dst.w < cam.screenW || dst.y + dst.h < cam.screenH)
     return false;
-  return cache.get(s.picture) && cache.opaque(s.picture);
+  const PaintedPicture* p = cache.forDraw(s.picture);
+  return p && p->opaque;
 }
 
 // One sprite at its place, mirrored for negative scales, turned by its counter-clockwise
 // rotation (SDL turns clockwise) about the centre of its picture's box.
 void drawSprite(SDL_Renderer* sdl, TextureCache& cache, const SpriteDraw& s, const SDL_FRect& dst) {
-  const PaintedPicture* p = cache.get(s.picture);
+  const PaintedPicture* p = cache.forDraw(s.picture);
   if (!p) return;
   SDL_Texture* tex = p->tex;
   SDL_SetTextureColorMod(tex, channel(s.color.r), channel(s.color.g), channel(s.color.b));
@@ -108,8 +119,8 @@ void drawSprite(SDL_Renderer* sdl, TextureCache& cache, const SpriteDraw& s, con
 
 }  // namespace
 
-Renderer::Renderer(SDL_Renderer* sdl, const Pictures& pictures)
-    : impl_(std::make_unique<Impl>(sdl, pictures)) {}
+Renderer::Renderer(SDL_Renderer* sdl, const Pictures& pictures, Painting painting)
+    : impl_(std::make_unique<Impl>(sdl, pictures, painting)) {}
 
 Renderer::~Renderer() = default;
 
@@ -126,6 +137,14 @@ size_t Renderer::textureBytes() const {
   return impl_->cache.bytes();
 }
 
+void Renderer::settle() {
+  impl_->cache.settle();
+}
+
+Renderer::FramePaints Renderer::framePaints() const {
+  return {impl_->cache.framePaints(), impl_->cache.framePaintSeconds()};
+}
+
 void Renderer::draw(const Scene& scene, const Camera& cam) {
   Impl& m = *impl_;
   if (!m.sdl || cam.screenW <= 0 || cam.screenH <= 0 || !(cam.halfHeight > 0)) return;
@@ -137,6 +156,7 @@ void Renderer::draw(const Scene& scene, const Camera& cam) {
   if (areaH <= 0) areaH = drawnAreaHeight(m.sdl, cam.screenW, cam.screenH);
   if (areaH <= 0) return;
   m.cache.setDensity(areaH / (2.0 * cam.halfHeight));
+  m.cache.pump(kUploadSeconds);
 
   scene.collectSprites(m.sprites);
   drawSprites(cam, areaH);
@@ -144,11 +164,13 @@ void Renderer::draw(const Scene& scene, const Camera& cam) {
 
 bool Renderer::drawIfChanged(const Scene& scene, const Camera& cam) {
   Impl& m = *impl_;
+  m.cache.pump(kUploadSeconds);
   scene.collectSprites(m.next);
   const int areaH = m.outputHeight;
   const bool same =
       m.drawn && areaH > 0 && areaH == m.drawnAreaH && cam.halfHeight == m.drawnCam.halfHeight &&
-      cam.screenW == m.drawnCam.screenW && cam.screenH == m.drawnCam.screenH &&
+      !(m.standIns && m.cache.uploads() != m.drawnUploads) && cam.screenW == m.drawnCam.screenW &&
+      cam.screenH == m.drawnCam.screenH &&
       std::equal(m.next.begin(), m.next.end(), m.sprites.begin(), m.sprites.end(), sameSprite);
   if (same) return false;
   if (!m.sdl || cam.screenW <= 0 || cam.screenH <= 0 || !(cam.halfHeight > 0) || areaH <= 0) {
@@ -189,7 +211,31 @@ void Renderer::drawSprites(const Camera& cam, int areaH) {
   }
   for (size_t i = first; i < n; ++i)
     if (m.places[i].w >= 0) drawSprite(m.sdl, m.cache, m.sprites[i], m.places[i]);
+  paintAhead(first);
+  m.standIns = m.cache.drewStandIn();
+  m.drawnUploads = m.cache.uploads();
   m.cache.endFrame();
+}
+
+// What the drawn pictures lead to is asked for ahead, the pictures lowest on screen first (a
+// screen's backdrop leads to its screen). When they change, what was asked for before and not
+// yet begun is dropped, so that what the new ones lead to comes first.
+void Renderer::paintAhead(size_t first) {
+  Impl& m = *impl_;
+  const Pictures& pictures = m.cache.pictures();
+  m.leaders.clear();
+  for (size_t i = first; i < m.sprites.size(); ++i) {
+    const Picture p = m.sprites[i].picture;
+    if (m.places[i].w >= 0 && !pictures.ledTo(p).empty() &&
+        std::find(m.leaders.begin(), m.leaders.end(), p) == m.leaders.end())
+      m.leaders.push_back(p);
+  }
+  if (m.leaders != m.lastLeaders) {
+    m.cache.restartAhead();
+    std::swap(m.leaders, m.lastLeaders);
+  }
+  for (Picture p : m.lastLeaders)
+    for (Picture q : pictures.ledTo(p)) m.cache.want(q);
 }
 
 }  // namespace bp

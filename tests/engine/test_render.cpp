@@ -280,6 +280,8 @@ TEST_F(RenderTest, PicturesArePaintedOnceAtTheOutputDensity) {
     r.setOutputHeight(200);
     r.draw(scene, cam);
     r.setOutputHeight(400);
+    r.draw(scene, cam);  // drawn scaled from the texture it had, while it is painted again
+    r.settle();
     r.draw(scene, cam);
     r.setOutputHeight(0);  // minimised: keep what we have
     r.draw(scene, cam);

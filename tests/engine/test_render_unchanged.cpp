@@ -31,7 +31,9 @@ TEST(RenderUnchanged, OnlyAFrameThatDiffersFromTheLastIsDrawn) {
     ObjectDesc d;
     d.sprite = SpriteDesc{dot, 2, {}};
     Obj a = scene.instantiate(makeTemplate(d));
-    Renderer renderer(sdl, pictures);
+    // Painted on use: a frame drawn with stand-ins after a density change would be drawn again
+    // once the pictures are painted anew (tests/engine/test_paint_ahead.cpp).
+    Renderer renderer(sdl, pictures, Painting::OnUse);
     renderer.setOutputHeight(200);
     EXPECT_TRUE(renderer.drawIfChanged(scene, cam)) << "the first frame";
     EXPECT_FALSE(renderer.drawIfChanged(scene, cam)) << "nothing changed";
