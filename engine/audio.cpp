@@ -6,7 +6,14 @@
 namespace bp {
 
 float sfxLevel(Sfx s) {
-  return s == Sfx::Click ? 0.3f : 1.f;
+  switch (s) {
+    case Sfx::LevelUp:
+      return 0.7f;
+    case Sfx::Click:
+      return 0.3f;
+    default:
+      return 1.f;
+  }
 }
 
 bool Audio::open() {
@@ -115,6 +122,12 @@ int Audio::effectsPlaying() const {
   if (!open_) return 0;
   std::lock_guard<std::mutex> hold(mixLock_);
   return mixer_.effectsPlaying();
+}
+
+uint64_t Audio::framesMixed() const {
+  if (!open_) return 0;
+  std::lock_guard<std::mutex> hold(mixLock_);
+  return mixer_.framesMixed();
 }
 
 }  // namespace bp

@@ -55,6 +55,8 @@ class Audio {
   // False and 0 without a device.
   bool musicSounding() const;
   int effectsPlaying() const;
+  // Frames the device has been given so far: the device's own clock. 0 without a device.
+  uint64_t framesMixed() const;
 
  private:
   static void mixInto(void* self, uint8_t* stream, int bytes);

@@ -120,6 +120,7 @@ void Mixer::mix(int16_t* out, int frames) {
   scratch_.resize(2 * static_cast<size_t>(frames));
   mixBlock(scratch_.data(), frames);
   limiter_.process(scratch_.data(), frames);
+  mixed_ += static_cast<uint64_t>(frames);
   for (size_t i = 0; i < scratch_.size(); ++i) {
     // The clamp only catches rounding in the limiter's running sum.
     float v = std::clamp(scratch_[i], -kCeiling, kCeiling) * 32767.f;

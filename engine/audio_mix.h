@@ -42,8 +42,8 @@ class Mixer {
   // Levels on the master, 1 = the sound's own buffer as made. The sounds are made to their own
   // peaks (music 0.5, effects 0.8 of full scale); these leave headroom for an effect over the
   // music and the limiter takes the rest of a pile-up.
-  static constexpr float kMusicLevel = 0.72f;
-  static constexpr float kEffectLevel = 0.72f;
+  static constexpr float kMusicLevel = 0.8f;
+  static constexpr float kEffectLevel = 0.6f;
   static constexpr float kCeiling = 0.84f;  // −1.5 dBFS
 
   Mixer();
@@ -69,6 +69,8 @@ class Mixer {
 
   // The next `frames` frames of the master into `out` (2 × frames samples).
   void mix(int16_t* out, int frames);
+  // Frames mixed so far: where in the output a sound started now begins (plus the limiter's lag).
+  uint64_t framesMixed() const { return mixed_; }
 
  private:
   struct Voice {
@@ -87,6 +89,7 @@ class Mixer {
   float pauseGain_ = 1;
   Limiter limiter_{kCeiling};
   std::vector<float> scratch_;
+  uint64_t mixed_ = 0;
 };
 
 }  // namespace bp

@@ -13,7 +13,7 @@ using namespace synth;
 void potHit(StereoBuffer& out) {
   Envelope env(out.frames(), frames(0.002), frames(0.02), 26.0);
   Noise noise;
-  LowPass knock(1800);
+  LowPass knock(1000);
   double ph = 0, t = 0;
   out.add(0, env.length(), 0.5f, [&] {
     ph += (95 + 150 * std::exp(-t * 30)) / kRate;
@@ -28,13 +28,14 @@ void bell(StereoBuffer& out, double hz, int start, int length) {
   Envelope env(length, frames(0.003), frames(0.02), 9.0);
   SineOsc a(hz), b(2.76 * hz), c(2 * hz);
   out.add(start, length, 0.5f,
-          [&] { return env.next() * (a.next() + 0.3f * b.next() + 0.15f * c.next()); });
+          [&] { return env.next() * (a.next() + 0.15f * b.next() + 0.15f * c.next()); });
 }
 
-// Two chimes a fifth apart, the second overlapping the first's tail.
+// Two chimes a fifth apart, the second overlapping the first's tail. Pitched where the
+// tune's own top notes are: higher, the chime would be all edge and no ring.
 void levelUp(StereoBuffer& out) {
-  bell(out, midiHz(84), 0, frames(0.14));
-  bell(out, midiHz(91), frames(0.1), out.frames() - frames(0.1));
+  bell(out, midiHz(77), 0, frames(0.14));
+  bell(out, midiHz(84), frames(0.1), out.frames() - frames(0.1));
 }
 
 // A pop: a quick upward sweep that dies fast.
@@ -56,7 +57,7 @@ void loss(StereoBuffer& out) {
   float low = 0, band = 0;  // Chamberlin state-variable filter
   out.add(0, env.length(), 0.5f, [&] {
     ph += 330 * std::pow(0.5, t / 0.6) / kRate;
-    double cutoff = 450 + 1300 * (0.5 + 0.5 * std::sin(kTau * 4.5 * t - kTau / 4));
+    double cutoff = 400 + 1000 * (0.5 + 0.5 * std::sin(kTau * 4.5 * t - kTau / 4));
     t += 1.0 / kRate;
     float f = static_cast<float>(2 * std::sin(kTau / 2 * cutoff / kRate));
     float high = saw(ph - std::floor(ph)) - low - 0.35f * band;

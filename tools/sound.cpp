@@ -3,7 +3,7 @@
 //   bloompot_sound play SECONDS STORE [REACTION AIM]
 //                                       the player bot plays in real time with the audio device
 //                                       open (pick it with SDL_AUDIODRIVER, e.g. disk); a clumsy
-//                                       player (40 frames late, 2 units off by default), so
+//                                       player (30 frames late, 1.5 units off by default), so
 //                                       that there are hits, level-ups and losses.
 //                                       One line per sound the game asks for, on stdout:
 //                                       "<seconds> <what>".
@@ -55,7 +55,7 @@ int play(double seconds, const std::string& store, int reaction, float aim) {
   options.storePath = store;
   options.screenW = 540;
   options.screenH = 960;
-  const Clock::time_point start = Clock::now();  // the device opens in the runner
+  const Clock::time_point start = Clock::now();
   bp::Runner runner(options);
   if (!runner.audio().isOpen()) {
     fprintf(stderr, "bloompot_sound: no audio device\n");
@@ -71,6 +71,9 @@ int play(double seconds, const std::string& store, int reaction, float aim) {
   int seen[kKinds] = {};
   bool music = audio.musicPlaying(), silenced = false;
   auto stamp = [&] { return std::chrono::duration<double>(Clock::now() - start).count(); };
+  // Events are stamped on the device's clock, which is where they land in the capture (the
+  // disk driver's pace drifts from the wall clock by a fraction of a percent).
+  auto heard = [&] { return static_cast<double>(audio.framesMixed()) / 44100; };
   const auto tick =
       std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1 / 60.0));
   Clock::time_point next = Clock::now();
@@ -80,14 +83,14 @@ int play(double seconds, const std::string& store, int reaction, float aim) {
     runner.tick(bot.next(runner.game()));
     for (int k = 0; k < kKinds; ++k)
       for (int n = audio.requests(static_cast<bp::Sfx>(k)); seen[k] < n; ++seen[k])
-        printf("%.3f %s\n", stamp(), name(static_cast<bp::Sfx>(k)));
+        printf("%.3f %s\n", heard(), name(static_cast<bp::Sfx>(k)));
     if (audio.musicPlaying() != music) {
       music = audio.musicPlaying();
-      printf("%.3f %s\n", stamp(), music ? "music-on" : "music-off");
+      printf("%.3f %s\n", heard(), music ? "music-on" : "music-off");
     }
     if (audio.musicSilenced() != silenced) {
       silenced = audio.musicSilenced();
-      printf("%.3f %s\n", stamp(), silenced ? "ad-card" : "ad-card-gone");
+      printf("%.3f %s\n", heard(), silenced ? "ad-card" : "ad-card-gone");
     }
     next += tick;
     std::this_thread::sleep_until(next);
@@ -145,7 +148,7 @@ int check(const std::string& capture, const std::string& log) {
   printf("capture            %.1f s\n", pcm.size() / 2 / 44100.0);
   printf("peak               %.2f dBFS (%d)\n", dbfs(all.peak), all.peak);
   printf("clipped samples    %ld\n", all.clipped);
-  printf("largest step       %d at %.3f s\n", all.step, all.stepAt / 2 / 44100.0);
+  printf("largest step       %d at %.4f s\n", all.step, all.stepAt / 2 / 44100.0);
   printf("music's own step   %d as mixed now (x%.2f), %d as made\n",
          static_cast<int>(std::lround(own.step * bp::Mixer::kMusicLevel)), bp::Mixer::kMusicLevel,
          own.step);
@@ -188,8 +191,8 @@ int check(const std::string& capture, const std::string& log) {
 int main(int argc, char** argv) {
   std::string mode = argc > 1 ? argv[1] : "";
   if (mode == "play" && (argc == 4 || argc == 6))
-    return play(std::atof(argv[2]), argv[3], argc == 6 ? std::atoi(argv[4]) : 40,
-                argc == 6 ? static_cast<float>(std::atof(argv[5])) : 2.0f);
+    return play(std::atof(argv[2]), argv[3], argc == 6 ? std::atoi(argv[4]) : 30,
+                argc == 6 ? static_cast<float>(std::atof(argv[5])) : 1.5f);
   if (mode == "check" && (argc == 3 || argc == 4)) return check(argv[2], argc == 4 ? argv[3] : "");
   fprintf(stderr,
           "usage: bloompot_sound play SECONDS STORE [REACTION AIM] | check CAPTURE [LOG]\n");
