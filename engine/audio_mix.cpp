@@ -44,8 +44,9 @@ void Limiter::process(float* lr, int frames) {
 Mixer::Mixer() = default;
 
 void Mixer::setMusic(const std::vector<int16_t>* pcm) {
-  music_ = pcm;
+  music_ = pcm && pcm->size() >= 2 ? pcm : nullptr;
   musicAt_ = 0;
+  musicOn_ = musicOn_ && music_;
 }
 
 void Mixer::startMusic() {

@@ -48,7 +48,8 @@ class Mixer {
 
   Mixer();
 
-  // The looping music buffer; must outlive the mixer (or be replaced). Null: no music.
+  // The looping music buffer, from its top; must outlive the mixer (or be replaced). Null or
+  // empty: no music (one playing stops at once).
   void setMusic(const std::vector<int16_t>* pcm);
   // Starts the music from its top, fading in. While it is still fading out from a stop it
   // comes back up from where it is instead. Playing already: nothing.
