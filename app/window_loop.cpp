@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <thread>
 
 #include "app/tick_schedule.h"
 #include "app/window_fit.h"
@@ -54,10 +53,9 @@ void sleepUntil(double t) {
   for (;;) {
     double left = t - WindowLoop::now();
     if (left <= 0) return;
-    if (left >= 0.002)
-      SDL_Delay(static_cast<Uint32>((left - 0.001) * 1000));
-    else
-      std::this_thread::yield();
+    // Spinning, not yielding: on a busy machine a yield can give the processor away for a
+    // whole time slice.
+    if (left >= 0.002) SDL_Delay(static_cast<Uint32>((left - 0.001) * 1000));
   }
 }
 
@@ -92,7 +90,7 @@ struct WindowLoop::Impl {
   bool draw();
   bool pass(double now, double presentAt);
   void openFrameLog(const char* path);
-  void logFrame(int ticks, double work, double present);
+  void logFrame(int ticks, double work, double present, double late);
 };
 
 void WindowLoop::Impl::handle(const SDL_Event& e) {
@@ -241,15 +239,15 @@ void WindowLoop::Impl::openFrameLog(const char* path) {
     fprintf(stderr, "bloompot: cannot write the frame log %s\n", path);
     return;
   }
-  fputs("# presented_at_s ticks pass_ms stage present_ms\n", frameLog);
+  fputs("# presented_at_s ticks pass_ms stage present_ms late_ms\n", frameLog);
 }
 
 // When the frame was presented, how many ticks it shows, how long the pass worked (events,
 // ticks, drawing and presenting, not the wait for the present's time), the game's state code,
-// how long the present took.
-void WindowLoop::Impl::logFrame(int ticks, double work, double present) {
-  fprintf(frameLog, "%.6f %d %.3f %d %.3f\n", WindowLoop::now(), ticks, work * 1000,
-          runner.game().main.stage, present * 1000);
+// how long the present took, how late it began.
+void WindowLoop::Impl::logFrame(int ticks, double work, double present, double late) {
+  fprintf(frameLog, "%.6f %d %.3f %d %.3f %.3f\n", WindowLoop::now(), ticks, work * 1000,
+          runner.game().main.stage, present * 1000, late * 1000);
 }
 
 WindowLoop::WindowLoop(Runner& runner, Bot* autoplay)
@@ -340,13 +338,17 @@ bool WindowLoop::Impl::pass(double now, double presentAt) {
   int ticks = ticking ? schedule.due(std::max(now, presentAt)) : 0;
   for (int i = 0; i < ticks && !runner.quitRequested(); ++i) tickOnce();
   if (draw()) {
+    // The renderer batches its drawing until asked: do it now, in the time made ahead, so that
+    // the present at the frame's time has little left to do.
+    SDL_RenderFlush(sdl);
     double drawn = WindowLoop::now();
     sleepUntil(presentAt);
     double presenting = WindowLoop::now();
     SDL_RenderPresent(sdl);
     if (frameLog) {
       double presented = WindowLoop::now();
-      logFrame(ticks, (drawn - now) + (presented - presenting), presented - presenting);
+      logFrame(ticks, (drawn - now) + (presented - presenting), presented - presenting,
+               presenting - std::max(now, presentAt));
     }
   }
   return !runner.quitRequested();

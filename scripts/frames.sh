@@ -3,11 +3,14 @@
 # a window manager (openbox), the player bot plays (--autoplay), the window loop logs every
 # presented frame (BLOOMPOT_FRAME_LOG), and once the bot has spent SECONDS_OF_BATTLE in its
 # battles the window is closed and the intervals between consecutive battle frames are summed
-# up: min, p50, p99, max, how many above 20 ms. Xvfb has no vsync: the loop paces itself.
+# up: min, p50, p99, max, how many above 20 ms, and how many frames skipped a tick. Xvfb has no
+# vsync: the loop paces itself.
 #   SECONDS_OF_BATTLE  battle time to log (default 60)
 #   BIN                the program to measure (default: build it, $BUILD_DIR/bloompot)
 #   OUT_DIR            where the log goes (default out/frames)
 #   SCREEN             the virtual display's size (default 1366x768)
+#   NICE               a niceness for the game and its X server (say -15 as root): on a machine
+#                      busy with other work, what a player's otherwise idle desktop would give
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh xvfb openbox
@@ -32,7 +35,9 @@ cleanup() {
 trap cleanup EXIT
 
 # A display of our own: Xvfb picks a free number and writes it to fd 3.
-Xvfb -displayfd 3 -screen 0 "${SCREEN:-1366x768}x24" -nolisten tcp 3>"$tmp/display" \
+run=()
+[ -n "${NICE:-}" ] && run=(nice -n "$NICE")
+"${run[@]}" Xvfb -displayfd 3 -screen 0 "${SCREEN:-1366x768}x24" -nolisten tcp 3>"$tmp/display" \
   >/dev/null 2>&1 &
 pids+=($!)
 for _ in $(seq 100); do [ -s "$tmp/display" ] && break; sleep 0.1; done
@@ -48,7 +53,7 @@ battle_seconds() {
 }
 
 load_before=$(cut -d' ' -f1 /proc/loadavg)
-BLOOMPOT_FRAME_LOG=$log SDL_AUDIODRIVER=dummy "$bin" --autoplay --store "$tmp/progress.db" &
+BLOOMPOT_FRAME_LOG=$log SDL_AUDIODRIVER=dummy "${run[@]}" "$bin" --autoplay --store "$tmp/progress.db" &
 game=$!
 pids+=($game)
 # The bot plays the opening and the menu before its battles, and shows its results and talks
@@ -62,27 +67,41 @@ done
 kill -TERM "$game" 2>/dev/null || true
 wait "$game" || true
 # The frames depend on the machine's other work: say how busy it was.
-echo "load average: $load_before at the start, $(cut -d' ' -f1 /proc/loadavg) at the end ($(nproc) cores)"
+echo "load average: $load_before at the start, $(cut -d' ' -f1 /proc/loadavg) at the end ($(nproc) cores)${NICE:+, niceness $NICE}"
 
+# Two intervals between consecutive battle frames: from one present's start to the next (the
+# loop's own pacing: when it hands a frame over) and from one present's end to the next (when
+# the frame is on the virtual screen: that adds the X server's and the GL driver's time, which
+# on a busy machine varies by several milliseconds).
+summary() {
+  awk -v want="$want" -v column="$1" -v what="$2" '
+    /^#/ { next }
+    {
+      at = $1 - (column == "start" ? $5 / 1000 : 0)
+      if (have && $4 == 3 && s == 3) { d[n++] = (at - t) * 1000; total += at - t }
+      t = at; s = $4; have = 1
+      if (total >= want) exit
+    }
+    END {
+      if (n == 0) { print "no battle frames logged"; exit 1 }
+      for (gap = int(n / 2); gap > 0; gap = int(gap / 2))  # shell sort
+        for (i = gap; i < n; i++) {
+          v = d[i]
+          for (j = i; j >= gap && d[j - gap] > v; j -= gap) d[j] = d[j - gap]
+          d[j] = v
+        }
+      over = 0
+      for (i = 0; i < n; i++) if (d[i] > 20) over++
+      printf "%s: %d intervals over %.1f s of battle, ms: min %.2f  p50 %.2f  p99 %.2f  max %.2f  above 20 ms: %d (%.2f %%)\n",
+        what, n, total, d[0], d[int(n * 0.5)], d[int(n * 0.99)], d[n - 1], over, 100 * over / n
+    }' "$log"
+}
+summary start "handed over"
+summary end "presented  "
+# A frame that shows two ticks has skipped one: motion jumps by two steps at once.
 awk -v want="$want" '
   /^#/ { next }
-  {
-    if (have && $4 == 3 && s == 3) { d[n++] = ($1 - t) * 1000; total += $1 - t }
-    t = $1; s = $4; have = 1
-    if (total >= want) exit
-  }
-  END {
-    if (n == 0) { print "no battle frames logged"; exit 1 }
-    for (gap = int(n / 2); gap > 0; gap = int(gap / 2))  # shell sort
-      for (i = gap; i < n; i++) {
-        v = d[i]
-        for (j = i; j >= gap && d[j - gap] > v; j -= gap) d[j] = d[j - gap]
-        d[j] = v
-      }
-    over = 0
-    for (i = 0; i < n; i++) if (d[i] > 20) over++
-    printf "battle: %d frame intervals over %.1f s\n", n, total
-    printf "interval ms: min %.2f  p50 %.2f  p99 %.2f  max %.2f  above 20 ms: %d (%.2f %%)\n",
-      d[0], d[int(n * 0.5)], d[int(n * 0.99)], d[n - 1], over, 100 * over / n
-  }' "$log"
-echo "frame log: $log (presented_at_s ticks pass_ms stage present_ms)"
+  $4 == 3 { n++; if ($2 > 1) skipped++; if ($2 == 1) one++ }
+  END { printf "battle frames: %d, showing one tick: %d, more than one (a tick never shown): %d (%.2f %%)\n",
+        n, one, skipped, 100 * skipped / (n ? n : 1) }' "$log"
+echo "frame log: $log (presented_at_s ticks pass_ms stage present_ms late_ms)"
