@@ -9,8 +9,6 @@
 #   BIN                the program to measure (default: build it, $BUILD_DIR/bloompot)
 #   OUT_DIR            where the log goes (default out/frames)
 #   SCREEN             the virtual display's size (default 1366x768)
-#   NICE               a niceness for the game and its X server (say -15 as root): on a machine
-#                      busy with other work, what a player's otherwise idle desktop would give
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh xvfb openbox
@@ -35,9 +33,7 @@ cleanup() {
 trap cleanup EXIT
 
 # A display of our own: Xvfb picks a free number and writes it to fd 3.
-run=()
-[ -n "${NICE:-}" ] && run=(nice -n "$NICE")
-"${run[@]}" Xvfb -displayfd 3 -screen 0 "${SCREEN:-1366x768}x24" -nolisten tcp 3>"$tmp/display" \
+Xvfb -displayfd 3 -screen 0 "${SCREEN:-1366x768}x24" -nolisten tcp 3>"$tmp/display" \
   >/dev/null 2>&1 &
 pids+=($!)
 for _ in $(seq 100); do [ -s "$tmp/display" ] && break; sleep 0.1; done
@@ -53,7 +49,7 @@ battle_seconds() {
 }
 
 load_before=$(cut -d' ' -f1 /proc/loadavg)
-BLOOMPOT_FRAME_LOG=$log SDL_AUDIODRIVER=dummy "${run[@]}" "$bin" --autoplay --store "$tmp/progress.db" &
+BLOOMPOT_FRAME_LOG=$log SDL_AUDIODRIVER=dummy "$bin" --autoplay --store "$tmp/progress.db" &
 game=$!
 pids+=($game)
 # The bot plays the opening and the menu before its battles, and shows its results and talks
@@ -67,7 +63,7 @@ done
 kill -TERM "$game" 2>/dev/null || true
 wait "$game" || true
 # The frames depend on the machine's other work: say how busy it was.
-echo "load average: $load_before at the start, $(cut -d' ' -f1 /proc/loadavg) at the end ($(nproc) cores)${NICE:+, niceness $NICE}"
+echo "load average: $load_before at the start, $(cut -d' ' -f1 /proc/loadavg) at the end ($(nproc) cores)"
 
 # Two intervals between consecutive battle frames: from one present's start to the next (the
 # loop's own pacing: when it hands a frame over) and from one present's end to the next (when
