@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds and runs every test: once in a normal build, once under AddressSanitizer and
-# UndefinedBehaviorSanitizer with warnings as errors; builds and checks the Debian package.
+# UndefinedBehaviorSanitizer with warnings as errors; builds and checks the Debian package; builds
+# the web version and tests it in headless Chromium.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -10,6 +11,9 @@ jobs=$(nproc)
 echo "== build and test"
 BUILD_DIR=build bash scripts/build.sh -DBLOOMPOT_WERROR=ON
 ctest --test-dir build --output-on-failure -j "$jobs"
+
+echo "== the web build: the site built, then played in headless Chromium beside the native game"
+bash scripts/web.sh test
 
 echo "== the Debian package: a Release build of the game, unpacked and checked in a temporary root"
 bash scripts/package.sh

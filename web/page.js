@@ -59,8 +59,50 @@
   // The store writes its SQLite file into Emscripten's in-memory file system; IDBFS copies the
   // folder to IndexedDB. One copy runs at a time: a commit during a copy asks for one more
   // afterwards, so the last write always reaches IndexedDB and two copies never interleave.
+  //
+  // A copy takes a few round trips to IndexedDB, and a tab that closes right after the game was
+  // put away goes before they are done. So each commit also leaves the file in localStorage,
+  // whose writes are synchronous; both carry a generation number, and at start the newer of
+  // the two is the one the game opens. (localStorage reaches the disk a moment later, so a
+  // browser killed at once has IndexedDB's copy, which the tests wait for.)
+  const STORE = SAVES + '/progress.db', GENERATION = SAVES + '/progress.generation';
+  const BACKUP = 'bloompot.progress';
+  let generation = 0;
   let syncing = false, syncAgain = false, syncWaiters = [];
+
+  function toBase64(bytes) {
+    let text = '';
+    for (let i = 0; i < bytes.length; i += 0x8000)
+      text += String.fromCharCode.apply(null, bytes.subarray(i, i + 0x8000));
+    return btoa(text);
+  }
+  function fromBase64(b64) {
+    return Uint8Array.from(atob(b64), (c) => c.charCodeAt(0));
+  }
+  function readBackup() {
+    try {
+      const b = JSON.parse(localStorage.getItem(BACKUP) || 'null');
+      return b && Number.isInteger(b.gen) && typeof b.db === 'string' ? b : null;
+    } catch {
+      return null;  // none, unreadable, or no localStorage here
+    }
+  }
+  function backUp() {
+    const FS = Module.FS;
+    generation += 1;
+    FS.writeFile(GENERATION, String(generation));
+    try {
+      if (FS.analyzePath(STORE).exists)
+        localStorage.setItem(BACKUP, JSON.stringify({ gen: generation, db: toBase64(FS.readFile(STORE)) }));
+    } catch {
+      // No localStorage (or full): IndexedDB alone keeps the progress.
+    }
+  }
   function persist() {
+    backUp();
+    copyToIndexedDB();
+  }
+  function copyToIndexedDB() {
     if (syncing) { syncAgain = true; return; }
     syncing = true;
     Module.FS.syncfs(false, (err) => {
@@ -68,7 +110,7 @@
       if (err) console.warn('bloompot: progress could not be copied to IndexedDB:', err);
       if (syncAgain) {
         syncAgain = false;
-        persist();
+        copyToIndexedDB();
         return;
       }
       const waiters = syncWaiters;
@@ -88,6 +130,18 @@
     Module.addRunDependency('saves');
     FS.syncfs(true, (err) => {
       if (err) showNote('This browser keeps no saves here: progress lasts until the page closes.');
+      let stored = 0;
+      try {
+        stored = parseInt(new TextDecoder().decode(FS.readFile(GENERATION)), 10) || 0;
+      } catch {
+        // a first visit, or saves from before generations were kept
+      }
+      const backup = readBackup();
+      if (backup && backup.gen > stored) {
+        FS.writeFile(STORE, fromBase64(backup.db));
+        FS.writeFile(GENERATION, String(backup.gen));
+      }
+      generation = Math.max(stored, backup ? backup.gen : 0);
       Module.removeRunDependency('saves');
     });
   }

@@ -102,6 +102,13 @@ try {
   const figures = (await state(page)).s;
   // A second in, so the battle's first frames (its pictures painted) are behind.
   await new Promise((r) => setTimeout(r, 1000));
+  // How busy the page's own thread is meanwhile (the game's frames and the page's tasks): the
+  // rest of each frame's time is the drawing in the GPU process.
+  const cdp = await page.createCDPSession();
+  await cdp.send('Performance.enable');
+  const busy = async () => Object.fromEntries((await cdp.send('Performance.getMetrics')).metrics
+    .map((m) => [m.name, m.value]));
+  const m0 = await busy();
   const intervals = await page.evaluate((seconds) => new Promise((resolve) => {
     const out = [];
     let last = null;
@@ -114,6 +121,8 @@ try {
     };
     requestAnimationFrame(step);
   }), BATTLE_SECONDS);
+  const m1 = await busy();
+  const mainThread = (m1.TaskDuration - m0.TaskDuration) / (m1.Timestamp - m0.Timestamp);
   const after = await state(page);
   await browser.close();
   const sorted = [...intervals].sort((a, b) => a - b);
@@ -122,11 +131,11 @@ try {
   const over = intervals.filter((v) => v > 33).length;
   const where = `page 12, ${figures} figures, ${BATTLE_SECONDS} s, ${intervals.length} frames, still in play: ${after.stage === 3 && after.ops === 0}`;
   rows.push([`battle frame interval p99 (${where})`, `${p99.toFixed(1)} ms`, '< 17.5 ms', `${(p99 / 17.5).toFixed(2)}×`]);
-  rows.push([`battle frame interval, worst (median ${median(intervals).toFixed(1)} ms; ${over} over 33 ms)`, `${worst.toFixed(1)} ms`, '≤ 33 ms', `${(worst / 33).toFixed(2)}×`]);
+  rows.push([`battle frame interval, worst (median ${median(intervals).toFixed(1)} ms; ${over} over 33 ms; the page's thread busy ${(100 * mainThread).toFixed(0)} % of the time)`, `${worst.toFixed(1)} ms`, '≤ 33 ms', `${(worst / 33).toFixed(2)}×`]);
 } finally {
   await server.stop();
 }
 
-console.log('\n| Measure (headless Chromium, 127.0.0.1, a 412×846 phone page at 2×) | figure | goal | ratio |');
+console.log(`\n| Measure (headless Chromium, 127.0.0.1, a ${PHONE.width}×${PHONE.height} phone page at ${PHONE.deviceScaleFactor}×) | figure | goal | ratio |`);
 console.log('|---|---|---|---|');
 for (const r of rows) console.log(`| ${r.join(' | ')} |`);

@@ -53,13 +53,21 @@ test('progress survives a reload, a closed page and a killed browser', { timeout
   page = await openGame(env.browser.browser, env.server.url, 'control=1', { errors });
   assert.equal(await scoreOnTheMenu(page), 600, 'after the page was closed and opened again');
 
-  // A browser killed outright keeps what reached IndexedDB.
+  // Even when the tab goes before its copy to IndexedDB is done (here the copy never starts).
   assert.equal(await menuWithVideo(page), 800);
+  await page.evaluate(() => { Module.FS.syncfs = () => {}; });
+  await page.close({ runBeforeUnload: true });
+  page = await openGame(env.browser.browser, env.server.url, 'control=1', { errors });
+  assert.equal(await scoreOnTheMenu(page), 800, 'after a page closed before its copy was done');
+
+  // A browser killed outright keeps what reached IndexedDB.
+  await control(page, 'tap 3.35 -6.35');
+  assert.equal(JSON.parse(await control(page, 'step 2')).score, 1000);
   await hideAndShow(page);
   await env.browser.kill();
   await env.browser.launch();
   page = await openGame(env.browser.browser, env.server.url, 'control=1', { errors });
-  assert.equal(await scoreOnTheMenu(page), 800, 'after the browser was killed');
+  assert.equal(await scoreOnTheMenu(page), 1000, 'after the browser was killed');
   await page.close();
   assert.deepEqual(errors, []);
 });

@@ -1,5 +1,5 @@
 // The game in real time with a phone's touches: the menu's page-1 button, the back gesture in a
-// battle, Escape on the list, the back key on the menu and the farewell screen.
+// battle, the video card, Escape on the list, the back key on the menu and the farewell screen.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { openGame, state, waitForState, objectNamed, worldToPage, touch,
@@ -15,7 +15,7 @@ async function touchObject(page, path) {
   await touch(page, p.x, p.y);
 }
 
-test('touches play the game; the back gesture, Escape and the farewell', { timeout: 240000 }, async () => {
+test('touches play the game; the back gesture, the video card, Escape and the farewell', { timeout: 240000 }, async () => {
   const errors = [];
   const page = await openGame(env.browser.browser, env.server.url, 'seed=3', { viewport: PHONE, errors });
   // The drawing buffer is the box at the device pixel ratio: sharp, not scaled up.
@@ -43,6 +43,20 @@ test('touches play the game; the back gesture, Escape and the farewell', { timeo
   await waitForState(page, (s) => s.stage === 3, 20000);  // the battle
   await page.evaluate(() => history.back());
   await waitForState(page, (s) => s.stage === 1, 5000);
+
+  // The video button: the card covers the game with its countdown; closed once it is over, it
+  // pays as on the desktop.
+  const before = (await state(page)).score;
+  await touchObject(page, 'menu/b2');
+  // The countdown is 5 s of ticks; a loaded machine may tick slower than real time.
+  await new Promise((r) => setTimeout(r, 8000));
+  assert.equal((await state(page)).score, before, 'the card holds the game');
+  const close = await page.evaluate(() => {
+    const r = document.getElementById('canvas').getBoundingClientRect();
+    return { x: r.left + r.width * 0.91, y: r.top + r.height * 0.05 };
+  });
+  await touch(page, close.x, close.y);
+  await waitForState(page, (s) => s.score === before + 200, 5000);
 
   // The list, left with Escape.
   await touchObject(page, 'menu/b0');
