@@ -11,10 +11,12 @@
 # The libraries come from scripts/web/build-libs.sh (Debian source packages, built once per
 # machine into a cache outside the clone). The icons are painted by the game's own paint kit,
 # with the native tools/bloompot_icon. Packages it needs are installed like scripts/setup.sh does.
+# BLOOMPOT_JOBS sets the number of parallel compile jobs (all cores by default).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
 site=build-web/site
+jobs=${BLOOMPOT_JOBS:-$(nproc)}  # parallel compile jobs
 
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; elif command -v sudo >/dev/null; then sudo "$@"; else
@@ -51,7 +53,7 @@ build() {
     command -v ninja >/dev/null && gen=(-G Ninja)
     cmake -S . -B build "${gen[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
   fi
-  cmake --build build -j "$(nproc)" --target bloompot_icon bloompot >/dev/null
+  cmake --build build -j "$jobs" --target bloompot_icon bloompot >/dev/null
 
   local prefix
   prefix=$(bash scripts/web/build-libs.sh)
@@ -63,7 +65,7 @@ build() {
   fi
   # The prefix's folder is named after the library script: a changed script moves it.
   cmake -S . -B build-web -DBLOOMPOT_WEB_PREFIX="$prefix" >/dev/null
-  cmake --build build-web -j "$(nproc)" --target bloompot
+  cmake --build build-web -j "$jobs" --target bloompot
 
   rm -rf "$site"
   mkdir -p "$site"
