@@ -262,7 +262,7 @@
     c.fillStyle = '#6b4a60';
     c.fillText('Your garden is saved.', w / 2, by + 2.8 * u);
     // The play-again button, the menu's page-1 coral.
-    const pw = 5.4 * u, ph = 1.3 * u, px = (w - pw) / 2, py = by + 3.7 * u;
+    const pw = 6.8 * u, ph = 1.3 * u, px = (w - pw) / 2, py = by + 3.7 * u;
     c.beginPath();
     c.roundRect ? c.roundRect(px, py, pw, ph, ph / 2) : c.rect(px, py, pw, ph);
     c.fillStyle = '#f27361';
