@@ -41,14 +41,15 @@ bool measure(Screen screen, int frames, Result* out) {
       game = onScreen(screen);
       if (!game) return false;
     }
-    double seconds = 0;
+    // One clock reading a batch: on the web each one is a call out to JavaScript, as dear as
+    // a whole frame of the menu. What keep() does between frames is the player's part of it.
     int n = 0;
+    const auto t0 = Clock::now();
     for (; n < kBatch && game->on(screen); ++n) {
       game->keep(screen);
-      const auto t0 = Clock::now();
       game->frame();
-      seconds += std::chrono::duration<double>(Clock::now() - t0).count();
     }
+    const double seconds = std::chrono::duration<double>(Clock::now() - t0).count();
     if (warm > 0) {
       warm -= n;
       continue;

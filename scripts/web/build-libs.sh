@@ -35,7 +35,7 @@ fi
 
 # --- tools ------------------------------------------------------------------------------------
 tools=(emscripten nodejs build-essential cmake ninja-build meson pkg-config tcl autoconf
-       automake libtool dpkg-dev xz-utils fonts-dejavu-core brotli util-linux)
+       automake libtool dpkg-dev xz-utils fonts-dejavu-core fonttools brotli util-linux)
 missing=()
 for p in "${tools[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -44,7 +44,8 @@ done
 sources=/etc/apt/sources.list.d/debian.sources
 need_src=0
 if [ -f "$sources" ] && ! grep -q "deb-src" "$sources"; then need_src=1; fi
-if [ ${#missing[@]} -gt 0 ] || [ $need_src -eq 1 ] || ! apt-cache showsrc libsdl2 2>/dev/null | grep -q "^Package:"; then
+have_src=$(apt-cache showsrc libsdl2 2>/dev/null | grep -c "^Package:" || true)
+if [ ${#missing[@]} -gt 0 ] || [ $need_src -eq 1 ] || [ "$have_src" -eq 0 ]; then
   if [ "$(id -u)" -ne 0 ] && [ ${#as_root[@]} -eq 0 ]; then
     log "need root (or sudo) to install: ${missing[*]} and the deb-src entry"
     exit 1
@@ -52,7 +53,8 @@ if [ ${#missing[@]} -gt 0 ] || [ $need_src -eq 1 ] || ! apt-cache showsrc libsdl
   export DEBIAN_FRONTEND=noninteractive
   if [ $need_src -eq 1 ]; then
     "${as_root[@]}" sed -i 's/^Types: deb$/Types: deb deb-src/' "$sources"
-  elif [ ! -f "$sources" ] && ! grep -rqs "^deb-src" /etc/apt/sources.list /etc/apt/sources.list.d/; then
+  elif [ ! -f "$sources" ] &&
+    ! grep -rqs "^deb-src" /etc/apt/sources.list /etc/apt/sources.list.d/; then
     echo "deb-src http://deb.debian.org/debian bookworm main" |
       "${as_root[@]}" tee /etc/apt/sources.list.d/bloompot-src.list >/dev/null
   fi
@@ -125,7 +127,10 @@ fetch() {  # name=version: the extracted tree's path on stdout
   echo "$out"
 }
 
-cflags="-O2"
+# SIMD and non-trapping float-to-int conversions: every browser that runs the page has them
+# (Chromium 91, Firefox 89, Safari 16.4), and the compiler's vectorised loops and plain
+# conversions make pixman, cairo and Box2D markedly faster than scalar wasm.
+cflags="-O2 -msimd128 -mnontrapping-fptoint"
 emcmake_lib() {  # source dir, build dir, extra cmake arguments
   local src=$1 bld=$2
   shift 2
@@ -208,8 +213,9 @@ build_sqlite() {
   # shellcheck disable=SC2086
   (cd "$b" && CFLAGS="-O2 $sqlite_opts" "$src/configure" --disable-tcl >configure.log 2>&1 &&
     make -j "$jobs" sqlite3.c >make.log 2>&1)
+  # The store runs a handful of statements a minute: SQLite is built for size, not speed.
   # shellcheck disable=SC2086
-  emcc $cflags $sqlite_opts -c "$b/sqlite3.c" -o "$b/sqlite3.o"
+  emcc ${cflags/-O2/-Os} $sqlite_opts -c "$b/sqlite3.c" -o "$b/sqlite3.o"
   emar rcs "$prefix/lib/libsqlite3.a" "$b/sqlite3.o"
   cp "$b/sqlite3.h" "$b/sqlite3ext.h" "$prefix/include/"
 }
@@ -276,6 +282,9 @@ ar = 'emar'
 strip = 'emstrip'
 exe_wrapper = ['node', '--no-experimental-fetch']
 
+[built-in options]
+c_args = [$(printf "'%s', " ${cflags#-O2 })]
+
 [host_machine]
 system = 'emscripten'
 cpu_family = 'wasm32'
@@ -283,8 +292,9 @@ cpu = 'wasm32'
 endian = 'little'
 EOF
   meson setup "$b/b" "$src" --cross-file "$b/cross.txt" --prefix "$prefix" --libdir lib \
-    -Doptimization=2 -Ddebug=false -Db_ndebug=true -Ddefault_library=static -Dloongson-mmi=disabled \
-    -Dmmx=disabled -Dsse2=disabled -Dssse3=disabled -Dvmx=disabled -Darm-simd=disabled \
+    -Doptimization=2 -Ddebug=false -Db_ndebug=true -Ddefault_library=static \
+    -Dloongson-mmi=disabled -Dmmx=disabled -Dsse2=disabled -Dssse3=disabled -Dvmx=disabled \
+    -Darm-simd=disabled \
     -Dneon=disabled -Da64-neon=disabled -Diwmmxt=disabled -Dmips-dspr2=disabled \
     -Dgnu-inline-asm=disabled -Dtls=disabled -Dopenmp=disabled -Dgtk=disabled \
     -Dlibpng=disabled -Dtests=disabled -Dtimers=false >"$b/b.log" 2>&1
@@ -333,9 +343,12 @@ chain_gfx || status=1
 wait $sdl_pid || status=1
 if [ $status -ne 0 ]; then exit 1; fi
 
-# The font the game writes with, for --preload-file.
+# The font the game writes with, for --preload-file: only the characters the game can write
+# (ASCII, Latin-1, the general punctuation; outlines and hinting untouched), a tenth of the file.
 mkdir -p "$prefix/share/fonts"
-cp /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf "$prefix/share/fonts/"
+pyftsubset /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf \
+  --unicodes="U+0020-007E,U+00A0-00FF,U+2010-2027,U+2030-203A,U+20AC,U+2122" \
+  --hinting --notdef-outline --output-file="$prefix/share/fonts/DejaVuSans-Bold.ttf"
 
 # Move the prefix into place: its text files name the work folder, which is about to go.
 { grep -rlI --exclude-dir=include "$prefix" "$prefix" || true; } | while read -r f; do
