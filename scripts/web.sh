@@ -61,7 +61,8 @@ build() {
   if [ ! -f build-web/CMakeCache.txt ]; then
     local gen=()
     command -v ninja >/dev/null && gen=(-G Ninja)
-    emcmake cmake -S . -B build-web "${gen[@]}" -DCMAKE_BUILD_TYPE=Release >/dev/null
+    emcmake cmake -S . -B build-web "${gen[@]}" -DCMAKE_BUILD_TYPE=Release \
+      -DBLOOMPOT_WEB_PREFIX="$prefix" >/dev/null
   fi
   # The prefix's folder is named after the library script: a changed script moves it.
   cmake -S . -B build-web -DBLOOMPOT_WEB_PREFIX="$prefix" >/dev/null
