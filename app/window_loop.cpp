@@ -359,13 +359,16 @@ int runWindow(Runner& runner, Bot* autoplay) {
   if (!loop.ok()) return 1;
   // Each frame is made a little ahead of its tick's time and presented on it, so that the time
   // a frame takes to make (which varies, most of all on a busy machine) does not move it on
-  // screen. With vsync the present waits for the display, and the deadlines lock to its beat.
-  // Not every display paces it (a virtual one does not, nor a driver that ignores the swap
-  // interval): then the sleep to the next deadline paces the loop.
+  // screen. With vsync the present also waits for the display; where the display does not
+  // pace it (a virtual one, a driver that ignores the swap interval) the sleep to the deadline
+  // does.
   constexpr double kMakeAhead = 0.006;
   for (;;) {
     double at = loop.nextTickAt();
-    sleepUntil(at - kMakeAhead);
+    // Coarsely: the frame is made well within the time made ahead, and a menu that waits for
+    // a tap spins for nothing.
+    double left = at - kMakeAhead - WindowLoop::now();
+    if (left > 0) SDL_Delay(static_cast<Uint32>(left * 1000));
     double now = WindowLoop::now();
     if (!loop.impl_->pass(now, at)) break;
   }
