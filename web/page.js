@@ -311,7 +311,7 @@
       console.warn(text);
       messages.push(text);
       // What the desktop reports on stderr about the saves, the player sees here.
-      if (/^bloompot: progress store/.test(text)) showNote(text.replace(/^bloompot: /, ''));
+      if (/^bloompot: (progress store|bad value)/.test(text)) showNote(text.replace(/^bloompot: /, ''));
     },
     onAbort: (what) => showNote('The game stopped (' + what + '). Reload the page to play again.'),
     onRuntimeInitialized: () => performance.mark('bloompot-runtime'),

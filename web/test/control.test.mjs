@@ -170,3 +170,13 @@ test('the menu in the page matches the desktop shot of the same frame', { timeou
   assert.deepEqual(errors, []);
   await page.close();
 });
+
+test('a bad value in the query gives the desktop\'s message, and the game plays with the defaults', { timeout: 60000 }, async () => {
+  const errors = [];
+  const page = await openGame(env.browser.browser, env.server.url, 'control=1&seed=12x', { errors });
+  const note = await page.evaluate(() => document.getElementById('note').textContent);
+  assert.equal(note, "bad value for --seed: '12x' (expected a non-negative integer); playing with the defaults");
+  assert.match(await control(page, 'step 1'), /plays in real time/);
+  assert.deepEqual(errors, []);
+  await page.close();
+});
