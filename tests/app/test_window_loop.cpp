@@ -15,20 +15,39 @@ constexpr double T = TickSchedule::kPeriod;
 // The window loop on SDL's offscreen video driver (the suite runs with it): frames driven by
 // hand, as a browser's animation frames drive it.
 struct WindowFixture {
-  WindowFixture() {
+  // headless: no audio device and an ad card that closes at once; otherwise the window's card,
+  // with its countdown, and SDL's dummy audio driver (the suite runs with it).
+  explicit WindowFixture(bool headless = true) {
     // SDL's own renderer, presenting without GL: GL would load the system's GL driver, whose
     // allocations the leak checker cannot tell from ours.
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    options.headless = true;  // no audio device; the window is opened all the same
+    options.headless = headless;  // the window is opened all the same
     options.storePath = bp::testing::freshTempDir("window_loop") + "/progress.db";
     runner = std::make_unique<Runner>(options);
     loop = std::make_unique<WindowLoop>(*runner);
+  }
+  // Runs ticks until the menu shows: there the back key saves and quits.
+  void toTheMenu() {
+    for (int i = 0; i < 3000 && runner->game().main.stage != code::kMenu; ++i)
+      runner->tick(Input{});
+    ASSERT_EQ(runner->game().main.stage, code::kMenu);
   }
   Options options;
   std::unique_ptr<Runner> runner;
   std::unique_ptr<WindowLoop> loop;
 };
+
+void pushButton(Uint8 button) {
+  SDL_Event e{};
+  e.type = SDL_MOUSEBUTTONDOWN;
+  e.button.button = button;
+  e.button.state = SDL_PRESSED;
+  ASSERT_EQ(SDL_PushEvent(&e), 1);
+  e.type = SDL_MOUSEBUTTONUP;
+  e.button.state = SDL_RELEASED;
+  ASSERT_EQ(SDL_PushEvent(&e), 1);
+}
 
 TEST(WindowLoop, OneTickPerFrameOnADisplaysBeat) {
   WindowFixture f;
@@ -61,24 +80,38 @@ TEST(WindowLoop, MouseBackButtonAndRightClickSendTheBackKey) {
     SCOPED_TRACE(static_cast<int>(button));
     WindowFixture f;
     ASSERT_TRUE(f.loop->ok());
-    // On the menu the back key saves and quits.
-    for (int i = 0; i < 3000 && f.runner->game().main.stage != code::kMenu; ++i)
-      f.runner->tick(Input{});
-    ASSERT_EQ(f.runner->game().main.stage, code::kMenu);
+    f.toTheMenu();
     double t = 1.0;
     f.loop->frame(t);
     ASSERT_FALSE(f.runner->quitRequested());
-    SDL_Event e{};
-    e.type = SDL_MOUSEBUTTONDOWN;
-    e.button.button = button;
-    e.button.state = SDL_PRESSED;
-    ASSERT_EQ(SDL_PushEvent(&e), 1);
-    e.type = SDL_MOUSEBUTTONUP;
-    e.button.state = SDL_RELEASED;
-    ASSERT_EQ(SDL_PushEvent(&e), 1);
+    pushButton(button);
     for (int i = 1; i < 5 && !f.runner->quitRequested(); ++i) f.loop->frame(t + i * T);
     EXPECT_TRUE(f.runner->quitRequested());
   }
+}
+
+// While the ad card covers the game, the window's input is the card's: a back key then does
+// not reach the game, not even once the card has closed.
+TEST(WindowLoop, TheBackKeyDoesNotPassTheAdCard) {
+  WindowFixture f(false);
+  ASSERT_TRUE(f.loop->ok());
+  f.toTheMenu();
+  f.runner->ads().show(f.runner->game().settings.adScene);
+  ASSERT_TRUE(f.runner->ads().covering());
+  double t = 1.0;
+  f.loop->frame(t);
+  pushButton(SDL_BUTTON_RIGHT);
+  SDL_Event key{};
+  key.type = SDL_KEYDOWN;
+  key.key.keysym.sym = SDLK_ESCAPE;
+  ASSERT_EQ(SDL_PushEvent(&key), 1);
+  int n = 1;
+  for (; n <= LocalAds::kCountdownFrames + 1; ++n) ASSERT_TRUE(f.loop->frame(t + n * T));
+  f.runner->ads().press(0.91f, 0.05f);  // the close button, the countdown over
+  ASSERT_FALSE(f.runner->ads().covering());
+  for (int i = 0; i < 10; ++i, ++n) ASSERT_TRUE(f.loop->frame(t + n * T));
+  EXPECT_FALSE(f.runner->quitRequested());
+  EXPECT_EQ(f.runner->game().main.stage, code::kMenu);
 }
 
 void pushWindowEvent(Uint8 what) {
