@@ -9,6 +9,7 @@
 
 #include "core/mainc.h"
 #include "soak/soak.h"
+#include "tests/support/temp_dir.h"
 
 namespace bp {
 namespace {
@@ -24,10 +25,9 @@ class SoakTest : public ::testing::Test {
  protected:
   SoakResult run(uint64_t seed, std::optional<Profile> profile = {}, bool hashes = false,
                  uint64_t frames = kFrames) {
-    std::string path = ::testing::TempDir() + "soak-" +
-                       ::testing::UnitTest::GetInstance()->current_test_info()->name() + "-" +
-                       std::to_string(runs_++) + ".db";
-    std::filesystem::remove(path);
+    // Named after the process too: other builds on the machine may run the same test at once.
+    std::string path =
+        bp::testing::freshTempDir("soak") + "/run-" + std::to_string(runs_++) + ".db";
     SoakConfig c;
     c.frames = frames;
     c.seed = seed;
