@@ -14,7 +14,6 @@ namespace {
 using paint::Rgb;
 
 constexpr Rgb kClay{0.85, 0.45, 0.28};
-constexpr Rgb kSoilDark{0.36, 0.22, 0.16};
 constexpr Rgb kPetal{0.95, 0.33, 0.40};
 constexpr Rgb kBackdrop{0.62, 0.85, 1.00};
 

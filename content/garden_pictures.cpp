@@ -13,7 +13,6 @@ namespace bp::garden_art {
 namespace {
 
 using paint::Rgb;
-constexpr double kPi = 3.14159265358979;
 
 // The backdrop is painted in world units: picture x = world x + 5.4, picture y = 9.6 − world y.
 double px(double worldX) {
