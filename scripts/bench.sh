@@ -2,7 +2,7 @@
 # Builds the benchmarks (Release, into build-perf/ or $BUILD_DIR), runs every one of them and
 # prints the table of figures with their goals, as the README's Performance section shows it.
 #   bash scripts/bench.sh            everything (the window runs take a few minutes)
-#   QUICK=1 bash scripts/bench.sh    shorter runs, no window memory run
+#   QUICK=1 bash scripts/bench.sh    shorter runs, no window memory run nor window passes run
 # The raw results stay in $BUILD_DIR/bench-results/ (Google Benchmark JSON and text).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -38,6 +38,9 @@ echo "running memory_run" >&2
 if [ -z "${QUICK:-}" ]; then
   "$dir/bench_memory_run" window 1080x1920 >"$out/memory_window_1080.txt"
   "$dir/bench_memory_run" window 540x960 >"$out/memory_window_540.txt"
+  echo "running window_passes" >&2
+  "$dir/bench_window_passes" 1080x1920 >"$out/passes_1080.txt"
+  "$dir/bench_window_passes" 540x960 >"$out/passes_540.txt"
 fi
 
 # The real window under Xvfb: CPU over 10 s on the menu, once the opening has played out.
@@ -143,6 +146,13 @@ for name, what in (("memory_battle.txt", "peak memory, headless 10-minute 48-fig
     if not m: continue
     extra = f" (before the first frame {m['floor_mb']:.0f} MB, textures at the end {m['texture_mb']:.0f} MB)" if m.get("floor_mb") else ""
     print(f"| {what}{extra} | {m['peak_mb']:.0f} MB | < 96 MB | {m['peak_mb'] / 96:.2f}× {ok(m['peak_mb'], 96)} |")
+for name, what in (("passes_1080.txt", "slowest main-loop pass after start-up, window through every screen and three resizes, 1080×1920"),
+                   ("passes_540.txt", "the same, 540×960")):
+    m = kv(name)
+    if not m: continue
+    print(f"| {what} (p99 {m['p99_ms']:.1f} ms, {m['over33']:.0f} of {m['passes']:.0f} passes above 33 ms; "
+          f"pictures painted while a frame waited: {m['painted_on_frame']:.0f}, at most {m['paint_max_ms']:.0f} ms a pass) "
+          f"| {m['max_ms']:.0f} ms | < 33 ms | {m['max_ms'] / 33:.2f}× {ok(m['max_ms'], 33)} |")
 c = kv("window_cpu.txt")
 if c:
     print(f"| window under Xvfb, the menu waiting for a tap, CPU over 10 s | {c['cpu_percent']:.0f} % of a core | little | |")
