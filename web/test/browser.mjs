@@ -88,7 +88,8 @@ export class Browser {
   }
 }
 
-// Every console error and page error a page shows.
+// Every console error and page error a page shows (BLOOMPOT_STACKS=1: with the page error's
+// stack, which names wasm functions in a --profiling-funcs build).
 export function watchErrors(page, errors) {
   page.on('console', (m) => { if (m.type() === 'error') errors.push(`console: ${m.text()}`); });
   page.on('pageerror', (e) => errors.push(`page error: ${e.message}${process.env.BLOOMPOT_STACKS ? '\n' + e.stack : ''}`));
