@@ -3,12 +3,14 @@
 # a window manager (openbox), the player bot plays (--autoplay), the window loop logs every
 # presented frame (BLOOMPOT_FRAME_LOG), and once the bot has spent SECONDS_OF_BATTLE in its
 # battles the window is closed and the intervals between consecutive battle frames are summed
-# up: min, p50, p99, max, how many above 20 ms, and how many frames skipped a tick. Xvfb has no
-# vsync: the loop paces itself.
+# up: min, p50, p99, max, how many above 20 ms, and how many frames skipped a tick. Without
+# vsync (SDL_RENDER_VSYNC=0: Xvfb's GL would otherwise hold each present to a timer of its
+# own), so the loop paces itself.
 #   SECONDS_OF_BATTLE  battle time to log (default 60)
 #   BIN                the program to measure (default: build it, $BUILD_DIR/bloompot)
 #   OUT_DIR            where the log goes (default out/frames)
 #   SCREEN             the virtual display's size (default 1366x768)
+#   VSYNC=1            ask for vsync as the game does by default
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh xvfb openbox
@@ -49,7 +51,7 @@ battle_seconds() {
 }
 
 load_before=$(cut -d' ' -f1 /proc/loadavg)
-BLOOMPOT_FRAME_LOG=$log SDL_AUDIODRIVER=dummy "$bin" --autoplay --store "$tmp/progress.db" &
+BLOOMPOT_FRAME_LOG=$log SDL_AUDIODRIVER=dummy SDL_RENDER_VSYNC=${VSYNC:-0} "$bin" --autoplay --store "$tmp/progress.db" &
 game=$!
 pids+=($game)
 # The bot plays the opening and the menu before its battles, and shows its results and talks
