@@ -9,6 +9,7 @@
 
 #include "engine/ads.h"
 #include "engine/renderer.h"
+#include "tests/support/temp_dir.h"
 
 namespace bp {
 namespace {
@@ -80,8 +81,7 @@ class RenderTest : public ::testing::Test {
   // Renders the scene and reads back the pixel at world point w.
   void render(int width = 100, int height = 200) {
     if (!offscreen) offscreen = std::make_unique<OffscreenRenderer>(pictures, width, height);
-    path = ::testing::TempDir() + "bloompot_render_" +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".png";
+    path = testing::tempFile("render", ".png");
     ASSERT_TRUE(offscreen->writePng(scene, cam, path));
     shot = std::make_unique<Shot>();
     ASSERT_TRUE(shot->load(path));
@@ -151,7 +151,7 @@ TEST_F(RenderTest, HigherOrderDrawsOnTopAndEqualOrdersInCreationOrder) {
     fresh.instantiate(makeTemplate(a));
     fresh.instantiate(makeTemplate(b));
     OffscreenRenderer r(pictures, 100, 200);
-    std::string file = ::testing::TempDir() + "bloompot_order.png";
+    std::string file = testing::tempFile("order", ".png");
     ASSERT_TRUE(r.writePng(fresh, cam, file));
     Shot s;
     ASSERT_TRUE(s.load(file));
@@ -185,7 +185,7 @@ TEST_F(RenderTest, RotationIsCounterClockwiseAndNegativeScalesMirror) {
     d.sprite = SpriteDesc{quads, 1, {}};
     fresh.instantiate(makeTemplate(d));
     OffscreenRenderer r(pictures, 100, 200);
-    std::string file = ::testing::TempDir() + "bloompot_rot.png";
+    std::string file = testing::tempFile("rot", ".png");
     ASSERT_TRUE(r.writePng(fresh, cam, file));
     Shot s;
     ASSERT_TRUE(s.load(file));

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "engine/renderer.h"
+#include "tests/support/temp_dir.h"
 
 namespace bp {
 namespace {
@@ -43,11 +44,15 @@ struct Stage {
   }
   // Renders offscreen; the pixel (x, y) as 0xRRGGBB.
   uint32_t render(int x, int y) {
-    path = ::testing::TempDir() + "bloompot_cover_" +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".png";
+    path = testing::tempFile("cover", ".png");
     OffscreenRenderer offscreen(pictures, cam.screenW, cam.screenH);
     EXPECT_TRUE(offscreen.writePng(scene, cam, path));
     cairo_surface_t* image = cairo_image_surface_create_from_png(path.c_str());
+    if (cairo_surface_status(image) != CAIRO_STATUS_SUCCESS) {
+      ADD_FAILURE() << "cannot read " << path;
+      cairo_surface_destroy(image);
+      return 0;
+    }
     const unsigned char* row =
         cairo_image_surface_get_data(image) + y * cairo_image_surface_get_stride(image);
     uint32_t p = reinterpret_cast<const uint32_t*>(row)[x] & 0xffffffu;
@@ -111,7 +116,7 @@ TEST(RenderTextures, LargePicturesLeftUndrawnGoPastTheBudgetAndArePaintedAgainOn
   std::vector<Picture> big;
   for (int i = 0; i < 5; ++i) big.push_back(s.picture({10.8f, 19.2f}, 0x102030u * (i + 1), 0.5));
   OffscreenRenderer offscreen(s.pictures, s.cam.screenW, s.cam.screenH);
-  s.path = ::testing::TempDir() + "bloompot_budget.png";
+  s.path = testing::tempFile("budget", ".png");
   auto show = [&](std::vector<int> which) {
     s.scene.destroyTag("big");
     s.scene.endFrame();

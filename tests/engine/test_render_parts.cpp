@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/renderer.h"
+#include "tests/support/temp_dir.h"
 
 namespace bp {
 namespace {
@@ -37,12 +38,12 @@ class RenderPartsTest : public ::testing::Test {
     scene.instantiate(makeTemplate(d));
   }
   void render() {
-    path = ::testing::TempDir() + "bloompot_parts_" +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".png";
+    path = testing::tempFile("parts", ".png");
     OffscreenRenderer offscreen(pictures, cam.screenW, cam.screenH);
     ASSERT_TRUE(offscreen.writePng(scene, cam, path));
     if (image) cairo_surface_destroy(image);
     image = cairo_image_surface_create_from_png(path.c_str());
+    ASSERT_EQ(cairo_surface_status(image), CAIRO_STATUS_SUCCESS) << "cannot read " << path;
   }
   // The rendered pixel at a world point, 0xRRGGBB.
   uint32_t at(Vec2 w) const {

@@ -22,4 +22,12 @@ inline std::string freshTempDir(const std::string& what) {
   return dir;
 }
 
+// A file name of this test and process alone, in the temporary folder; `ext` ends it (".png").
+inline std::string tempFile(const std::string& what, const std::string& ext) {
+  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+  return ::testing::TempDir() + "bloompot_" + what + "_" +
+         (info ? std::string(info->name()) : std::string("x")) + "_" + std::to_string(getpid()) +
+         ext;
+}
+
 }  // namespace bp::testing
