@@ -24,25 +24,9 @@ want=${SECONDS_OF_BATTLE:-60}
 out=${OUT_DIR:-out/frames}
 mkdir -p "$out"
 log=$out/frames.log
-tmp=$(mktemp -d)
 rm -f "$log"
-
-pids=()
-cleanup() {
-  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null || true; done
-  rm -rf "$tmp"
-}
-trap cleanup EXIT
-
-# A display of our own: Xvfb picks a free number and writes it to fd 3.
-Xvfb -displayfd 3 -screen 0 "${SCREEN:-1366x768}x24" -nolisten tcp 3>"$tmp/display" \
-  >/dev/null 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do [ -s "$tmp/display" ] && break; sleep 0.1; done
-export DISPLAY=:$(head -n1 "$tmp/display")
-openbox >/dev/null 2>&1 &
-pids+=($!)
-sleep 1
+source scripts/lib/virtual_display.sh
+start_virtual_display "${SCREEN:-1366x768}"
 
 # The battle's time (state code 3) so far, from consecutive battle frames.
 battle_seconds() {

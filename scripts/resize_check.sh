@@ -21,25 +21,9 @@ fi
 out=${OUT_DIR:-out/resize}
 mkdir -p "$out"
 log=$out/frames.log
-tmp=$(mktemp -d)
 rm -f "$log" "$out"/*.png "$out/resizes.txt"
-
-pids=()
-cleanup() {
-  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null || true; done
-  rm -rf "$tmp"
-}
-trap cleanup EXIT
-
-Xvfb -displayfd 3 -screen 0 "${SCREEN:-1920x1200}x24" -nolisten tcp 3>"$tmp/display" \
-  >/dev/null 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do [ -s "$tmp/display" ] && break; sleep 0.1; done
-display=$(head -n1 "$tmp/display")
-export DISPLAY=":$display"
-openbox >/dev/null 2>&1 &
-pids+=($!)
-sleep 1
+source scripts/lib/virtual_display.sh
+start_virtual_display "${SCREEN:-1920x1200}"
 
 shot() {  # shot NAME: the whole display as out/NAME.png
   xwd -root -silent | xwdtopnm 2>/dev/null | pnmtopng >"$out/$1.png"
