@@ -13,9 +13,21 @@ constexpr float kFadeStep = 1.f / Mixer::kFadeFrames;
 
 }  // namespace
 
-Limiter::Limiter(float ceiling) : ceiling_(ceiling), release_(1 - std::exp(-1.0 / (0.06 * kRate))) {
-  need_.fill(1);
-  held_.fill(1);
+Limiter::Limiter(float ceiling)
+    : ceiling_(ceiling),
+      release_(1 - std::exp(-1.0 / (0.06 * kRate))),
+      stepRelease_(1 - std::exp(-1.0 / (0.004 * kRate))) {}
+
+float Limiter::Ease::next(int at, float want, double release) {
+  need[at] = want;
+  // Every frame still in the window shares the least gain among them, so the frame leaving
+  // the window now (the oldest) is covered by each of the n gains averaged for it.
+  float least = *std::min_element(need.begin(), need.end());
+  float h = std::min(least, static_cast<float>(lastHeld + (1 - lastHeld) * release));
+  heldSum += h - held[at];
+  held[at] = h;
+  lastHeld = h;
+  return std::min(1.f, static_cast<float>(heldSum / kLookahead));
 }
 
 void Limiter::process(float* lr, int frames) {
@@ -23,17 +35,14 @@ void Limiter::process(float* lr, int frames) {
   for (int f = 0; f < frames; ++f) {
     float* s = lr + 2 * f;
     float peak = std::max(std::fabs(s[0]), std::fabs(s[1]));
-    need_[at_] = peak > ceiling_ ? ceiling_ / peak : 1.f;
     delay_[2 * at_] = s[0];
     delay_[2 * at_ + 1] = s[1];
-    // Every frame still in the window shares the least gain among them, so the frame leaving
-    // the window now (the oldest) is covered by each of the n gains averaged for it.
-    float least = *std::min_element(need_.begin(), need_.end());
-    float held = std::min(least, static_cast<float>(lastHeld_ + (1 - lastHeld_) * release_));
-    heldSum_ += held - held_[at_];
-    held_[at_] = held;
-    lastHeld_ = held;
-    float gain = std::min(1.f, static_cast<float>(heldSum_ / n));
+    float gain = peak_.next(at_, peak > ceiling_ ? ceiling_ / peak : 1.f, release_);
+    if (stepCap_ > 0) {
+      float jump = std::max(std::fabs(s[0] - lastIn_[0]), std::fabs(s[1] - lastIn_[1]));
+      gain = std::min(gain, step_.next(at_, jump > stepCap_ ? stepCap_ / jump : 1.f, stepRelease_));
+    }
+    lastIn_ = {s[0], s[1]};
     int out = (at_ + 1) % n;
     s[0] = delay_[2 * out] * gain;
     s[1] = delay_[2 * out + 1] * gain;
@@ -47,6 +56,17 @@ void Mixer::setMusic(const std::vector<int16_t>* pcm) {
   music_ = pcm && pcm->size() >= 2 ? pcm : nullptr;
   musicAt_ = 0;
   musicOn_ = musicOn_ && music_;
+  int most = 0;
+  if (music_) {
+    const std::vector<int16_t>& m = *music_;
+    // Round the loop too: its end runs on into its top.
+    for (size_t i = 0; i < m.size(); ++i) {
+      size_t last = (i >= 2 ? i : i + m.size()) - 2;
+      most = std::max(most, std::abs(m[i] - m[last]));
+    }
+  }
+  stepCap_ = static_cast<int>(static_cast<float>(most) * kMusicLevel);
+  limiter_.setStepCap(static_cast<float>(stepCap_) / 32767.f * (1 - kStepMargin));
 }
 
 void Mixer::startMusic() {
@@ -125,7 +145,13 @@ void Mixer::mix(int16_t* out, int frames) {
   for (size_t i = 0; i < scratch_.size(); ++i) {
     // The clamp only catches rounding in the limiter's running sum.
     float v = std::clamp(scratch_[i], -kCeiling, kCeiling) * 32767.f;
-    out[i] = static_cast<int16_t>(v < 0 ? v - 0.5f : v + 0.5f);
+    int q = static_cast<int>(v < 0 ? v - 0.5f : v + 0.5f);
+    // And this only what the limiter's own ramp may add to a step it eased, if anything. Going
+    // no further than the sample it heads for, it cannot pass the ceiling either.
+    int& last = lastOut_[i % 2];
+    if (stepCap_ > 0) q = std::clamp(q, last - stepCap_, last + stepCap_);
+    last = q;
+    out[i] = static_cast<int16_t>(q);
   }
 }
 

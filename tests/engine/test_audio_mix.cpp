@@ -101,6 +101,112 @@ TEST(Mixer, LimitingAddsNoStepOfItsOwn) {
   EXPECT_LE(step(out), step(in));
 }
 
+// The largest step of a buffer as the master plays it at `level`, as whole int16 units.
+int stepAt(const std::vector<int16_t>& pcm, float level) {
+  return static_cast<int>(static_cast<float>(largestStep(pcm)) * level);
+}
+
+TEST(Mixer, NoStepOfTheMixIsAboveTheMusicsOwn) {
+  // An effect's slope adds to a sharp tick of the music where they meet with the same sign;
+  // the master eases the sum down there, so the mix never steps more than the music alone.
+  auto mixWith = [](const std::vector<int16_t>& music, int musicFrames,
+                    const std::vector<int16_t>* effect, int effectAt, int frames) {
+    Mixer m;
+    m.setMusic(&music);
+    if (musicFrames > 0) m.startMusic();
+    std::vector<int16_t> out = run(m, effectAt);
+    if (effect) {
+      EXPECT_TRUE(m.play(effect, 1));
+    }
+    std::vector<int16_t> rest = run(m, frames - effectAt);
+    out.insert(out.end(), rest.begin(), rest.end());
+    return out;
+  };
+  {
+    // A quiet hum with one sharp tick, on the ringing tail of a bell, at every phase of its
+    // ring. Away from the tick the mix is the plain sum of the two.
+    const int tickAt = 30000, frames = 44100;
+    std::vector<int16_t> music(2 * frames), bell(2 * 22050);
+    for (int f = 0; f < frames; ++f)
+      music[2 * f] = music[2 * f + 1] =
+          static_cast<int16_t>(3000 * std::sin(6.2832 * 110 * f / 44100.0) + (f == tickAt) * 3000);
+    for (int f = 0; f < 22050; ++f)
+      bell[2 * f] = bell[2 * f + 1] = static_cast<int16_t>(10000 * std::exp(-f / 8000.0) *
+                                                           std::sin(6.2832 * 2000 * f / 44100.0));
+    const int own = stepAt(music, Mixer::kMusicLevel);
+    std::vector<int16_t> alone = mixWith(music, frames, nullptr, 0, frames);
+    EXPECT_LE(largestStep(alone), own);
+    for (int phase = 0; phase < 22; ++phase) {
+      const int start = tickAt - 5000 - phase;  // 0.11 s into the bell: its tail
+      std::vector<int16_t> mixed = mixWith(music, frames, &bell, start, frames);
+      EXPECT_LE(largestStep(mixed), own) << "phase " << phase;
+      std::vector<int16_t> bellAlone = mixWith(music, 0, &bell, start, frames);
+      const int near = 44100 * 40 / 1000;  // 40 ms
+      for (int f = 0; f < frames; ++f) {
+        if (std::abs(f - tickAt) < near) continue;
+        for (int c = 0; c < 2; ++c) {
+          const size_t i = 2 * static_cast<size_t>(f) + c;
+          ASSERT_NEAR(mixed[i], alone[i] + bellAlone[i], 2) << "phase " << phase << " frame " << f;
+        }
+      }
+    }
+  }
+  // The game's music under each effect, met at the music's sharpest step by the point of the
+  // effect where they add up the most, and by the worst point of its second half (its tail).
+  const std::vector<int16_t> music = synthMusic();
+  const int own = stepAt(music, Mixer::kMusicLevel);
+  size_t tick = 2;
+  for (size_t i = 2; i < music.size(); ++i)
+    if (std::abs(music[i] - music[i - 2]) > std::abs(music[tick] - music[tick - 2])) tick = i;
+  const float tickStep = static_cast<float>(music[tick] - music[tick - 2]) * Mixer::kMusicLevel;
+  const int tickFrame = static_cast<int>(tick / 2);
+  ASSERT_GT(tickFrame, 44100 / 2) << "the music is up by then";
+  for (int k = 0; k < static_cast<int>(Sfx::Count); ++k) {
+    const Sfx s = static_cast<Sfx>(k);
+    const std::vector<int16_t> effect = synthSfx(s);
+    const float level = Mixer::kEffectLevel * sfxLevel(s);
+    const size_t frames = effect.size() / 2;
+    size_t worst = 1, worstTail = frames / 2;
+    auto sum = [&](size_t f) {
+      return std::fabs(tickStep +
+                       static_cast<float>(effect[2 * f + tick % 2] - effect[2 * f - 2 + tick % 2]) *
+                           level);
+    };
+    for (size_t f = 1; f < frames; ++f) {
+      if (sum(f) > sum(worst)) worst = f;
+      if (f > frames / 2 && sum(f) > sum(worstTail)) worstTail = f;
+    }
+    ASSERT_GT(sum(worst), own) << "sfx " << k << ": the plain sum would step past the music";
+    for (size_t at : {worst, worstTail}) {
+      // The effect's frame `at` plays with the frame the music ticks to.
+      std::vector<int16_t> mixed = mixWith(music, tickFrame + 4410, &effect,
+                                           tickFrame - static_cast<int>(at), tickFrame + 4410);
+      EXPECT_LE(largestStep(mixed), own) << "sfx " << k << " at frame " << at;
+    }
+  }
+  {
+    // Every effect at once over the music, and the loss with the pot hit that ended the
+    // battle and another, just after the music stopped: effects pile up steeper than the music.
+    std::vector<std::vector<int16_t>> all;
+    for (int i = 0; i < static_cast<int>(Sfx::Count); ++i)
+      all.push_back(synthSfx(static_cast<Sfx>(i)));
+    all.push_back(synthSfx(Sfx::LevelUp));
+    all.push_back(synthSfx(Sfx::PotHit));
+    Mixer m;
+    m.setMusic(&music);
+    m.startMusic();
+    run(m, 44100);
+    for (const auto& e : all) m.play(&e, 1);
+    EXPECT_LE(largestStep(run(m, 44100)), own) << "all at once";
+    m.stopMusic();
+    run(m, Mixer::kFadeFrames);
+    m.play(&all[static_cast<int>(Sfx::Loss)], 1);
+    m.play(&all[static_cast<int>(Sfx::PotHit)], 1);
+    m.play(&all.back(), 1);
+    EXPECT_LE(largestStep(run(m, 44100)), own) << "loss and two hits";
+  }
+}
+
 TEST(Mixer, MusicFadesInAndOutWithoutAStep) {
   // A constant music is the harshest case: cut at once it would jump by its whole level.
   std::vector<int16_t> music = constant(44100, 20000);
