@@ -189,6 +189,83 @@
   });
   window.addEventListener('pageshow', (e) => { if (e.persisted) visibility(); });
 
+  // ---- The drawing scale ---------------------------------------------------------------------
+  // The game draws at the device pixel ratio while its frames keep up. A browser that draws
+  // without a GPU (or with a weak one) cannot fill four or nine times the pixels in a frame:
+  // when the intervals between frames stay well above a tick for a while, the page draws fewer
+  // pixels per CSS pixel, a step at a time and never fewer than one. After a while at a lower
+  // step it tries the one above again; each time that proves too slow, it waits twice as long
+  // before the next try. SDL reads the ratio (web/pixel_ratio.js) on a resize, sizes the
+  // drawing buffer by it and maps touches through it; the game paints its pictures afresh at
+  // the new density, drawing the old ones scaled meanwhile.
+  const SCALE_STEP = 0.75;      // each step draws this fraction of the pixels of the one above, per side
+  const SLOW_MS = 25;           // an interval this long is a frame late (the game ticks at 60 Hz)
+  const WINDOW_MS = 2000;       // judged over this long: slow when most of its frames were late
+  const GRACE_MS = 3000;        // after the first frame: the start paints its pictures
+  const SETTLE_MS = 500;        // after a change of scale: the pictures are painted again
+  const FIRST_TRY_MS = 15000;   // at a lower step, before the first try of the one above
+  const LONGEST_TRY_MS = 240000;
+  let level = 0;                // steps below the device pixel ratio
+  let forcedRatio = null;       // set by a test
+  // The window being judged: opens at its first frame, not before `notBefore`.
+  const scaling = { notBefore: 0, opened: null, frames: 0, late: 0, last: 0, tryAt: Infinity, wait: FIRST_TRY_MS, upAt: -Infinity };
+  const scaleChanges = [];      // [time, ratio], for the benchmark
+
+  function ratioAt(k) {
+    const device = window.devicePixelRatio || 1;
+    const r = device * SCALE_STEP ** k;
+    // A step that would keep little more than one pixel per CSS pixel goes to one.
+    return device <= 1 ? device : r < 1.15 ? 1 : r;
+  }
+  function drawingRatio() {
+    return forcedRatio !== null ? forcedRatio : ratioAt(level);
+  }
+  // SDL's resize handler reads the ratio and resizes the drawing buffer (layout() runs first
+  // and finds the box as it was).
+  function applyRatio(now) {
+    scaleChanges.push([now, drawingRatio()]);
+    window.dispatchEvent(new Event('resize'));
+  }
+  function setLevel(k, now) {
+    level = k;
+    scaling.notBefore = now + SETTLE_MS;
+    scaling.opened = null;
+    applyRatio(now);
+  }
+  function watchFrames(now) {
+    requestAnimationFrame(watchFrames);
+    const s = scaling;
+    const gap = now - s.last;
+    s.last = now;
+    if (!app || ended || controlled || forcedRatio !== null || firstFrameAt === null ||
+        document.visibilityState !== 'visible' || gap > 250) {
+      s.opened = null;  // not playing in real time, or back from a pause: judge afresh
+      return;
+    }
+    if (now < Math.max(s.notBefore, firstFrameAt + GRACE_MS)) return;
+    if (s.opened === null) {
+      s.opened = now;
+      s.frames = s.late = 0;
+      return;
+    }
+    s.frames += 1;
+    if (gap > SLOW_MS) s.late += 1;
+    if (now - s.opened < WINDOW_MS) return;
+    const slow = s.late * 2 > s.frames;
+    s.opened = null;
+    if (slow && ratioAt(level + 1) < ratioAt(level)) {
+      // The step above was just tried and is slow again: wait longer before the next try.
+      if (now - s.upAt < 2 * WINDOW_MS + SETTLE_MS) s.wait = Math.min(2 * s.wait, LONGEST_TRY_MS);
+      s.tryAt = now + s.wait;
+      setLevel(level + 1, now);
+    } else if (!slow && level > 0 && now >= s.tryAt) {
+      s.upAt = now;
+      s.tryAt = now + s.wait;
+      setLevel(level - 1, now);
+    }
+  }
+  requestAnimationFrame(watchFrames);
+
   // ---- The farewell screen -------------------------------------------------------------------
   // Painted in the game's colours: the menu's sky and meadow, the title letter by letter, a
   // cream board with a dark outline.
@@ -315,6 +392,8 @@
     },
     onAbort: (what) => showNote('The game stopped (' + what + '). Reload the page to play again.'),
     onRuntimeInitialized: () => performance.mark('bloompot-runtime'),
+    // Read by SDL (web/pixel_ratio.js): drawing-buffer pixels per CSS pixel.
+    pixelRatio: drawingRatio,
     // Called by the web main.
     bloompotStarted: (handle) => {
       performance.mark('bloompot-started');
@@ -346,6 +425,14 @@
     saved,
     get firstFrameAt() { return firstFrameAt; },
     get ended() { return ended; },
+    // The drawing buffer's pixels per CSS pixel now, and each change of it ([time, ratio]).
+    get pixelRatio() { return drawingRatio(); },
+    scaleChanges,
+    // Tests: draw at this ratio from now on (null: the page's own choice again).
+    setPixelRatio(ratio) {
+      forcedRatio = ratio;
+      applyRatio(performance.now());
+    },
     messages,
   };
 

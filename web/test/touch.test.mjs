@@ -85,3 +85,29 @@ test('touches play the game; the back gesture, the video card, Escape and the fa
   await page.close();
   assert.deepEqual(errors, []);
 });
+
+// The page may draw fewer pixels than the device has (its frames cannot keep up); a touch still
+// lands where it was made, and the page goes back to the device pixel ratio.
+test('a lower drawing scale sizes the buffer by it and keeps touches where they land', { timeout: 120000 }, async () => {
+  const errors = [];
+  const page = await openGame(env.browser.browser, env.server.url, 'seed=3', { viewport: PHONE, errors });
+  await waitForState(page, (s) => s.stage === 1, 60000);
+  const buffer = () => page.evaluate(() => {
+    const c = document.getElementById('canvas');
+    return { w: c.width, h: c.height, cssW: c.clientWidth, cssH: c.clientHeight, ratio: window.bloompot.pixelRatio };
+  });
+  for (const ratio of [1, 1.5, null]) {
+    await page.evaluate((r) => window.bloompot.setPixelRatio(r), ratio);
+    const b = await buffer();
+    const expected = ratio ?? PHONE.deviceScaleFactor;
+    assert.equal(b.ratio, expected);
+    assert.deepEqual([b.w, b.h], [Math.floor(b.cssW * expected), Math.floor(b.cssH * expected)], `at ${ratio}`);
+    // The list's button, off the middle and the corner: a touch mapped by another ratio misses it.
+    await touchObject(page, 'menu/b0');
+    await waitForState(page, (s) => s.stage === 10, 5000);
+    await page.keyboard.press('Escape');
+    await waitForState(page, (s) => s.stage === 1, 5000);
+  }
+  await page.close();
+  assert.deepEqual(errors, []);
+});
