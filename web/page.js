@@ -194,13 +194,16 @@
   // without a GPU (or with a weak one) cannot fill four or nine times the pixels in a frame:
   // when the intervals between frames stay well above a tick for a while, the page draws fewer
   // pixels per CSS pixel, a step at a time and never fewer than one. After a while at a lower
-  // step it tries the one above again; each time that proves too slow, it waits twice as long
-  // before the next try. SDL reads the ratio (web/pixel_ratio.js) on a resize, sizes the
-  // drawing buffer by it and maps touches through it; the game paints its pictures afresh at
-  // the new density, drawing the old ones scaled meanwhile.
+  // step without late frames it tries the one above again, and judges the try within a second;
+  // each time that proves too slow, it waits twice as long before the next try. SDL reads the
+  // ratio (web/pixel_ratio.js) on a resize, sizes the drawing buffer by it and maps touches
+  // through it; the game paints its pictures afresh at the new density, drawing the old ones
+  // scaled meanwhile.
   const SCALE_STEP = 0.75;      // each step draws this fraction of the pixels of the one above, per side
-  const SLOW_MS = 25;           // an interval this long is a frame late (the game ticks at 60 Hz)
-  const WINDOW_MS = 2000;       // judged over this long: slow when most of its frames were late
+  const LATE_MS = 25;           // an interval this long is a frame late (the game ticks at 60 Hz)
+  const SLOW_MS = 18.5;         // a window's mean interval this long is slow: a frame in nine late
+  const WINDOW_MS = 2000;       // judged over this long
+  const TRY_MS = 1000;          // a step up, over this long: a failed try costs little
   const GRACE_MS = 3000;        // after the first frame: the start paints its pictures
   const SETTLE_MS = 500;        // after a change of scale: the pictures are painted again
   const FIRST_TRY_MS = 15000;   // at a lower step, before the first try of the one above
@@ -208,7 +211,8 @@
   let level = 0;                // steps below the device pixel ratio
   let forcedRatio = null;       // set by a test
   // The window being judged: opens at its first frame, not before `notBefore`.
-  const scaling = { notBefore: 0, opened: null, frames: 0, late: 0, last: 0, tryAt: Infinity, wait: FIRST_TRY_MS, upAt: -Infinity };
+  const scaling = { notBefore: 0, opened: null, span: WINDOW_MS, frames: 0, late: 0, last: 0,
+    tryAt: Infinity, wait: FIRST_TRY_MS, trying: false };
   const scaleChanges = [];      // [time, ratio], for the benchmark
 
   function ratioAt(k) {
@@ -227,6 +231,8 @@
     window.dispatchEvent(new Event('resize'));
   }
   function setLevel(k, now) {
+    scaling.trying = k < level;
+    scaling.span = scaling.trying ? TRY_MS : WINDOW_MS;
     level = k;
     scaling.notBefore = now + SETTLE_MS;
     scaling.opened = null;
@@ -249,17 +255,20 @@
       return;
     }
     s.frames += 1;
-    if (gap > SLOW_MS) s.late += 1;
-    if (now - s.opened < WINDOW_MS) return;
-    const slow = s.late * 2 > s.frames;
+    if (gap > LATE_MS) s.late += 1;
+    if (now - s.opened < s.span) return;
+    const slow = (now - s.opened) / s.frames > SLOW_MS;
+    const keepingUp = s.late * 20 <= s.frames;
+    const tried = s.trying;
     s.opened = null;
+    s.span = WINDOW_MS;
+    s.trying = false;
     if (slow && ratioAt(level + 1) < ratioAt(level)) {
-      // The step above was just tried and is slow again: wait longer before the next try.
-      if (now - s.upAt < 2 * WINDOW_MS + SETTLE_MS) s.wait = Math.min(2 * s.wait, LONGEST_TRY_MS);
+      // The step above was just tried and is too slow: wait longer before the next try.
+      if (tried) s.wait = Math.min(2 * s.wait, LONGEST_TRY_MS);
       s.tryAt = now + s.wait;
       setLevel(level + 1, now);
-    } else if (!slow && level > 0 && now >= s.tryAt) {
-      s.upAt = now;
+    } else if (keepingUp && level > 0 && now >= s.tryAt) {
       s.tryAt = now + s.wait;
       setLevel(level - 1, now);
     }

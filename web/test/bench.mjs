@@ -109,15 +109,18 @@ try {
   const busy = async () => Object.fromEntries((await cdp.send('Performance.getMetrics')).metrics
     .map((m) => [m.name, m.value]));
   const m0 = await busy();
-  const intervals = await page.evaluate((seconds) => new Promise((resolve) => {
-    const out = [];
+  // The intervals, and the drawing scale: the page lowers it while its frames cannot keep up.
+  const { intervals, times, ratio0, ratio1, changes } = await page.evaluate((seconds) => new Promise((resolve) => {
+    const out = [], at = [];
     let last = null;
-    const end = performance.now() + seconds * 1000;
+    const start = performance.now(), end = start + seconds * 1000;
+    const ratio0 = window.bloompot.pixelRatio;
     const step = (t) => {
-      if (last !== null) out.push(t - last);
+      if (last !== null) { out.push(t - last); at.push(t); }
       last = t;
       if (t < end) requestAnimationFrame(step);
-      else resolve(out);
+      else resolve({ intervals: out, times: at, ratio0, ratio1: window.bloompot.pixelRatio,
+        changes: window.bloompot.scaleChanges.filter(([c]) => c >= start).map(([c, r]) => [(c - start) / 1000, r]) });
     };
     requestAnimationFrame(step);
   }), BATTLE_SECONDS);
@@ -132,6 +135,19 @@ try {
   const where = `page 12, ${figures} figures, ${BATTLE_SECONDS} s, ${intervals.length} frames, still in play: ${after.stage === 3 && after.ops === 0}`;
   rows.push([`battle frame interval p99 (${where})`, `${p99.toFixed(1)} ms`, '< 17.5 ms', `${(p99 / 17.5).toFixed(2)}×`]);
   rows.push([`battle frame interval, worst (median ${median(intervals).toFixed(1)} ms; ${over} over 33 ms; the page's thread busy ${(100 * mainThread).toFixed(0)} % of the time)`, `${worst.toFixed(1)} ms`, '≤ 33 ms', `${(worst / 33).toFixed(2)}×`]);
+  const ratios = changes.length ? `${ratio0} at the start, then ${changes.map(([t, r]) => `${r} at ${t.toFixed(1)} s`).join(', ')}` : `${ratio0} throughout`;
+  rows.push([`battle drawing scale (drawing-buffer pixels per CSS pixel; the device's ${PHONE.deviceScaleFactor})`, `${ratio1}`, '', ratios]);
+  if (changes.length) {
+    // After the last change of scale (and its repainting): the frames at the scale it settled on.
+    const from = changes[changes.length - 1][0] * 1000 + 1000;
+    const t0 = times[0] - intervals[0];
+    const tail = intervals.filter((_, i) => times[i] - t0 >= from).sort((a, b) => a - b);
+    if (tail.length > 0) {
+      const tp99 = tail[Math.min(tail.length - 1, Math.floor(tail.length * 0.99))];
+      rows.push([`the same, from 1 s after the last change of scale (${tail.length} frames; ${tail.filter((v) => v > 33).length} over 33 ms; worst ${tail[tail.length - 1].toFixed(1)} ms)`,
+        `p99 ${tp99.toFixed(1)} ms`, '< 17.5 ms', `${(tp99 / 17.5).toFixed(2)}×`]);
+    }
+  }
 } finally {
   await server.stop();
 }
