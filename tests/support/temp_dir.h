@@ -1,5 +1,5 @@
-// A fresh folder for one test's files. Test processes run side by side (ctest -j, and more than
-// one build on a machine), so the folder is named after the test and the process.
+// Places for one test's files. Test processes run side by side (ctest -j, and more than one
+// build on a machine), so every name is made of the test's and the process's.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,24 +10,29 @@
 
 namespace bp::testing {
 
-inline std::string freshTempDir(const std::string& what) {
+// In the temporary folder: "bloompot_<what>_<test>_<pid>", a parameterised test's slashes
+// turned into underscores so the name stays one path component.
+inline std::string tempName(const std::string& what) {
   const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-  std::string dir = ::testing::TempDir() + "bloompot_" + what + "_" +
-                    (info ? std::string(info->name()) : std::string("x")) + "_" +
-                    std::to_string(getpid());
-  for (char& c : dir)
-    if (c == '/' && &c > dir.data() + ::testing::TempDir().size()) c = '_';
+  std::string name = "bloompot_" + what + "_" +
+                     (info ? std::string(info->name()) : std::string("x")) + "_" +
+                     std::to_string(getpid());
+  for (char& c : name)
+    if (c == '/') c = '_';
+  return ::testing::TempDir() + name;
+}
+
+// A fresh folder, empty.
+inline std::string freshTempDir(const std::string& what) {
+  std::string dir = tempName(what);
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   return dir;
 }
 
-// A file name of this test and process alone, in the temporary folder; `ext` ends it (".png").
+// A file of this test and process alone; `ext` ends it (".png").
 inline std::string tempFile(const std::string& what, const std::string& ext) {
-  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-  return ::testing::TempDir() + "bloompot_" + what + "_" +
-         (info ? std::string(info->name()) : std::string("x")) + "_" + std::to_string(getpid()) +
-         ext;
+  return tempName(what) + ext;
 }
 
 }  // namespace bp::testing
