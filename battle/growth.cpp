@@ -5,7 +5,7 @@
 #include <string>
 
 #include "battle/battle.h"
-#include "battle/hit_n.h"
+#include "battle/pot_hit.h"
 #include "core/game.h"
 #include "core/mainc.h"
 

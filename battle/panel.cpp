@@ -1,7 +1,7 @@
 // The panel of a lost battle: retry the same battle at once, leave for the flower book, or
 // watch an ad for score.
+#include "battle/ball_speed.h"
 #include "battle/battle.h"
-#include "battle/test_ball.h"
 #include "core/figure_parts.h"
 #include "core/game.h"
 #include "core/mainc.h"

@@ -3,8 +3,8 @@
 // leaves a battle for the menu.
 #include <algorithm>
 
+#include "battle/ball_speed.h"
 #include "battle/battle.h"
-#include "battle/test_ball.h"
 #include "core/game.h"
 #include "core/mainc.h"
 

@@ -1,7 +1,7 @@
 // The versus intro (state 2): 100 frames; the pot appears at frame 80, the figures become
 // balls at frame 100 and the flower starts growing.
+#include "battle/ball_speed.h"
 #include "battle/battle.h"
-#include "battle/test_ball.h"
 #include "core/game.h"
 #include "core/mainc.h"
 

@@ -1,14 +1,20 @@
+// The character list (code 10) and the flower book (code 11) in the frame loop.
+#include "book/flower_book.h"
+#include "book/list_screen.h"
 #include "core/mainc.h"
 #include "core/screens.h"
 
 namespace bp {
 
-void installVictoryAndResults(MainC& m);  // book/results_install.cpp
-void installListAndBook(MainC& m);        // book/list_install.cpp
-
 void installBook(MainC& m) {
-  installVictoryAndResults(m);
-  installListAndBook(m);
+  StateSlots& list = m.slots[code::kList];
+  list.tap = [&m] { listTap(m); };
+  list.back = [&m] { listBack(m); };
+
+  StateSlots& book = m.slots[code::kBook];
+  book.tap = [&m] { flowerBookTap(m); };
+  book.back = [&m] { flowerBookBack(m); };
+  book.step = [&m] { flowerBookStep(m); };
 }
 
 }  // namespace bp

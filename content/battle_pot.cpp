@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "battle/hit_n.h"
+#include "battle/pot_hit.h"
 #include "content/battle_art.h"
 
 namespace bp::battle_art {

@@ -12,7 +12,7 @@
 #include "content/book_pictures.h"
 #include "content/content.h"
 #include "content/objects.h"
-#include "decor/flex00.h"
+#include "decor/pulse_or_fade.h"
 
 namespace bp {
 

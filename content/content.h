@@ -53,7 +53,7 @@ struct Content {
 };
 
 // Each screen's content, defined in its own file.
-void addSceneContent(Content& c);    // content/scene.cpp
+void addSceneContent(Content& c);    // content/initial_scene.cpp
 void addMenuContent(Content& c);     // content/menu_art.cpp
 void addFigureContent(Content& c);   // content/figures.cpp
 void addBattleContent(Content& c);   // content/battle_art.cpp

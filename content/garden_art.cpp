@@ -14,10 +14,10 @@
 #include <string>
 
 #include "content/garden_art.h"
-#include "decor/flex00.h"
-#include "garden/gds00.h"
-#include "garden/gz00.h"
-#include "garden/myz.h"
+#include "decor/pulse_or_fade.h"
+#include "garden/mystery_figure.h"
+#include "garden/piece.h"
+#include "garden/target.h"
 
 namespace bp {
 

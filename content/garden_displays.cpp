@@ -8,14 +8,14 @@
 #include <string>
 
 #include "content/garden_art.h"
-#include "garden/tr0.h"
-#include "garden/tr1.h"
-#include "garden/tr10.h"
-#include "garden/tr2.h"
-#include "garden/tr3.h"
-#include "garden/tr4.h"
-#include "garden/tr5.h"
-#include "garden/tr6.h"
+#include "treasures/bell.h"
+#include "treasures/bubble_maker.h"
+#include "treasures/chest_lights.h"
+#include "treasures/crystal.h"
+#include "treasures/glimmer.h"
+#include "treasures/pinwheel.h"
+#include "treasures/rising_bubble.h"
+#include "treasures/twinkle.h"
 
 namespace bp {
 

@@ -12,8 +12,8 @@
 #include "content/content.h"
 #include "content/objects.h"
 #include "content/paint.h"
-#include "decor/faces0.h"
-#include "decor/selfs.h"
+#include "decor/blink.h"
+#include "decor/floating_label.h"
 #include "engine/fonts.h"
 #include "menu/lock_grid.h"
 

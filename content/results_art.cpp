@@ -10,7 +10,7 @@
 #include "content/content.h"
 #include "content/objects.h"
 #include "content/results_pictures.h"
-#include "decor/cashs0.h"
+#include "decor/falling_coin.h"
 
 namespace bp {
 

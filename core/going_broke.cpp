@@ -3,7 +3,7 @@
 // changes face, the panel appears and the flower grown so far goes to the book.
 #include <string>
 
-#include "battle/test_ball.h"
+#include "battle/ball_speed.h"
 #include "core/figure_parts.h"
 #include "core/game.h"
 #include "core/mainc.h"

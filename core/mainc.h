@@ -3,8 +3,8 @@
 // The game's "statics" (values every behaviour reads and writes) are plain members here: each
 // Game owns one MainC, and behaviours reach it through the Game they are given, so two games
 // can live in one process. Operations are defined in the file of the screen they belong to
-// (menu/, battle/, book/, garden/, decor/); the frame loop dispatches per state code through
-// the slots that each screen fills (core/frame.cpp).
+// (opening/, menu/, battle/, results/, book/, garden/); the frame loop dispatches per state code
+// through the slots that each screen fills (core/frame.cpp).
 #pragma once
 
 #include <array>

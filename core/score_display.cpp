@@ -8,7 +8,7 @@
 
 #include "core/game.h"
 #include "core/mainc.h"
-#include "decor/selfs.h"
+#include "decor/floating_label.h"
 
 namespace bp {
 

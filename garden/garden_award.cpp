@@ -4,7 +4,7 @@
 
 #include "core/game.h"
 #include "core/mainc.h"
-#include "decor/selfs.h"
+#include "decor/floating_label.h"
 #include "garden/garden.h"
 
 namespace bp::garden {

@@ -4,7 +4,7 @@
 #include "core/game.h"
 #include "core/mainc.h"
 #include "garden/garden.h"
-#include "garden/myz.h"
+#include "garden/mystery_figure.h"
 
 namespace bp::garden {
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "battle/hit_n.h"
-#include "battle/test_ball.h"
-#include "battle/wall0.h"
+#include "battle/ball_speed.h"
+#include "battle/pot_hit.h"
+#include "battle/wall_kick.h"
 #include "tests/battle/battle_fixture.h"
 
 namespace bp::battle_test {

@@ -1,6 +1,6 @@
 // The catching phase: taps catch the lowest-indexed figure in reach, caught figures fly to
 // their seats on the wandering flower, and the last seat wins the battle and may open a page.
-#include "battle/test_ball.h"
+#include "battle/ball_speed.h"
 #include "tests/battle/battle_fixture.h"
 
 namespace bp::battle_test {

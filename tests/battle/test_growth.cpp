@@ -2,7 +2,7 @@
 // …, 24, growth steps, the pulse, and the win that opens the catching phase.
 #include <algorithm>
 
-#include "battle/hit_n.h"
+#include "battle/pot_hit.h"
 #include "tests/battle/battle_fixture.h"
 
 namespace bp::battle_test {

@@ -1,5 +1,5 @@
 // The versus intro, the taps of play and the back key during a battle.
-#include "battle/test_ball.h"
+#include "battle/ball_speed.h"
 #include "tests/battle/battle_fixture.h"
 
 namespace bp::battle_test {

@@ -1,6 +1,6 @@
 // Going broke (the crack's scale and colours, the still figures, the panel's layout, the flower
 // record) and the panel's choices: retry, the book, the ad.
-#include "battle/test_ball.h"
+#include "battle/ball_speed.h"
 #include "tests/battle/battle_fixture.h"
 
 namespace bp::battle_test {

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <set>
 
-#include "battle/test_ball.h"
+#include "battle/ball_speed.h"
 #include "tests/battle/battle_fixture.h"
 
 namespace bp::battle_test {

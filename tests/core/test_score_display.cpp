@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "decor/selfs.h"
+#include "decor/floating_label.h"
 #include "tests/menu/probe.h"
 
 namespace bp {

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <string>
 
-#include "decor/cashs0.h"
-#include "decor/faces0.h"
-#include "decor/flex00.h"
-#include "decor/selfs.h"
+#include "decor/blink.h"
+#include "decor/falling_coin.h"
+#include "decor/floating_label.h"
+#include "decor/pulse_or_fade.h"
 #include "tests/menu/probe.h"
 
 namespace bp {

@@ -4,10 +4,10 @@
 
 #include <set>
 
-#include "decor/flex00.h"
-#include "garden/gds00.h"
-#include "garden/gz00.h"
-#include "garden/myz.h"
+#include "decor/pulse_or_fade.h"
+#include "garden/mystery_figure.h"
+#include "garden/piece.h"
+#include "garden/target.h"
 #include "tests/garden/garden_fixture.h"
 
 namespace bp {

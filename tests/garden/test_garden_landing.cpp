@@ -4,8 +4,8 @@
 
 #include <set>
 
-#include "decor/selfs.h"
-#include "garden/myz.h"
+#include "decor/floating_label.h"
+#include "garden/mystery_figure.h"
 #include "tests/garden/garden_fixture.h"
 
 namespace bp {

@@ -6,8 +6,8 @@
 #include <cmath>
 #include <vector>
 
-#include "garden/gds00.h"
-#include "garden/gz00.h"
+#include "garden/piece.h"
+#include "garden/target.h"
 #include "tests/garden/garden_fixture.h"
 
 namespace bp {

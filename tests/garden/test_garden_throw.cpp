@@ -2,7 +2,7 @@
 // player's buy button; free throws once every treasure is won.
 #include <gtest/gtest.h>
 
-#include "decor/selfs.h"
+#include "decor/floating_label.h"
 #include "tests/garden/garden_fixture.h"
 
 namespace bp {

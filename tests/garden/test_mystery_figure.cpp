@@ -6,7 +6,7 @@
 #include <set>
 
 #include "core/figure_parts.h"
-#include "garden/myz.h"
+#include "garden/mystery_figure.h"
 #include "tests/garden/garden_fixture.h"
 
 namespace bp {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "book/results.h"
 #include "core/game.h"
+#include "results/results.h"
 #include "tests/support/test_game.h"
 
 namespace bp::testing {

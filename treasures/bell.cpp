@@ -1,0 +1,11 @@
+#include "treasures/bell.h"
+
+namespace bp {
+
+void tr4::update(Game&) {
+  zf += pj;
+  if (zf > 10 || zf < -10) pj = -pj;
+  self().setRot(zf);
+}
+
+}  // namespace bp
