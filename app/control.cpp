@@ -1,5 +1,6 @@
 #include "app/control.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <sstream>
@@ -19,6 +20,21 @@ std::string error(std::string_view message) {
 }
 
 const std::string kOk = "{\"ok\":true}";
+
+// One step command runs at most this many frames (about half an hour of play at 60 frames a
+// second), so that a mistyped count cannot hold the game for days.
+constexpr long long kMaxStep = 100000;
+
+// At most `limit` bytes of s, never ending inside a UTF-8 sequence.
+std::string_view excerpt(std::string_view s, size_t limit) {
+  size_t end = 0;
+  while (end < s.size()) {
+    const size_t n = std::max<size_t>(utf8Sequence(s, end), 1);
+    if (end + n > limit) break;
+    end += n;
+  }
+  return s.substr(0, end);
+}
 
 std::vector<std::string_view> words(std::string_view line) {
   std::vector<std::string_view> out;
@@ -92,6 +108,9 @@ std::string Control::handle(std::string_view line, bool* quit) {
     long long n = 1;
     if (argc > 1 || (argc == 1 && !parseCount(w[1], &n)))
       return error("usage: step [N] (N a non-negative integer)");
+    if (n > kMaxStep)
+      return error("step " + std::to_string(n) + " is too many frames for one command (at most " +
+                   std::to_string(kMaxStep) + ")");
     return step(n, quit);
   }
   if (cmd == "down" || cmd == "up" || cmd == "tap") {
@@ -128,19 +147,27 @@ std::string Control::handle(std::string_view line, bool* quit) {
   }
   if (cmd == "shot") {
     if (argc != 1) return error("usage: shot FILE.png");
-    if (!runner_.shot(std::string(w[1]))) return error("cannot write " + std::string(w[1]));
+    const std::string path(w[1]);
+    if (std::string why = shotRefusal(path); !why.empty()) return error(why);
+    if (!runner_.shot(path)) return error("cannot write " + path);
     return kOk;
+  }
+  if (cmd == "background") {
+    if (argc != 0) return error("usage: background");
+    runner_.background();
+    return stateJson();
   }
   if (cmd == "quit") {
     if (argc != 0) return error("usage: quit");
     *quit = true;
     return kOk;
   }
-  std::string shown(cmd.substr(0, 40));
+  std::string shown(excerpt(cmd, 40));
   for (char& c : shown)
     if (static_cast<unsigned char>(c) < 0x20) c = '?';
-  return error("unknown command '" + shown +
-               "' (commands: step, down, up, tap, back, state, objects, ads, shot, quit)");
+  return error(
+      "unknown command '" + shown +
+      "' (commands: step, down, up, tap, back, state, objects, ads, shot, background, quit)");
 }
 
 std::string Control::stateJson() const {

@@ -7,6 +7,12 @@
 
 namespace bp {
 
+// The length of the well-formed UTF-8 sequence that starts at s[i] (i < s.size()), or 0 when
+// the byte there does not start one.
+size_t utf8Sequence(std::string_view s, size_t i);
+
+// Strings are written as valid UTF-8 whatever they hold: a byte that is not part of a
+// well-formed sequence becomes U+FFFD.
 class Json {
  public:
   Json& key(std::string_view k);  // the next value belongs to this key

@@ -1,7 +1,12 @@
 #include "app/options.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <charconv>
-#include <fstream>
+#include <cstring>
 #include <sstream>
 
 namespace bp {
@@ -35,18 +40,83 @@ bool parseAds(const std::string& s, AdFill* f) {
   return true;
 }
 
-// key=value lines: ad_app_key, ad_channel, ad_scene. Unknown keys are an error so that a typo
-// is not silently ignored.
-bool readSettingsFile(const std::string& path, Settings* s, std::string* error) {
-  std::ifstream in(path);
-  if (!in) {
-    *error = "cannot read settings file " + path;
+// A settings file is a few short lines; anything bigger is not one.
+constexpr size_t kSettingsMaxBytes = 64 * 1024;
+
+// The whole of a regular file of at most kSettingsMaxBytes, or false with *error saying why.
+// Opened without waiting (a FIFO's open would wait for a writer) and checked on what was
+// opened, so that the file cannot be swapped between the check and the read.
+bool readSmallFile(const std::string& path, std::string* bytes, std::string* error) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    *error = "cannot read settings file " + path + " (" + std::strerror(errno) + ")";
     return false;
   }
+  struct stat st;
+  bool ok = fstat(fd, &st) == 0;
+  if (!ok)
+    *error = "cannot read settings file " + path + " (" + std::strerror(errno) + ")";
+  else if (S_ISDIR(st.st_mode))
+    *error = "settings file " + path + " is a folder";
+  else if (!S_ISREG(st.st_mode))
+    *error = "settings file " + path + " is not a regular file";
+  else if (static_cast<unsigned long long>(st.st_size) > kSettingsMaxBytes)
+    *error = "settings file " + path + " is larger than " +
+             std::to_string(kSettingsMaxBytes / 1024) + " KiB";
+  ok = ok && error->empty();
+  if (ok) {
+    // Read one byte more than allowed: a file that grew since fstat is caught too.
+    bytes->resize(kSettingsMaxBytes + 1);
+    size_t got = 0;
+    for (ssize_t n; got < bytes->size(); got += static_cast<size_t>(n)) {
+      n = ::read(fd, bytes->data() + got, bytes->size() - got);
+      if (n < 0 && errno == EINTR) {
+        n = 0;
+        continue;
+      }
+      if (n <= 0) {
+        if (n < 0) {
+          *error = "cannot read settings file " + path + " (" + std::strerror(errno) + ")";
+          ok = false;
+        }
+        break;
+      }
+    }
+    bytes->resize(got);
+    if (ok && got > kSettingsMaxBytes) {
+      *error = "settings file " + path + " is larger than " +
+               std::to_string(kSettingsMaxBytes / 1024) + " KiB";
+      ok = false;
+    }
+  }
+  ::close(fd);
+  return ok;
+}
+
+// The store is only ever a regular file: a folder, a device or a FIFO given as --store is left
+// alone, not moved aside as a damaged store would be.
+std::string storePathRefusal(const std::string& path) {
+  struct stat st;
+  if (stat(path.c_str(), &st) != 0 || S_ISREG(st.st_mode)) return "";
+  return "bad value for --store: " + path + " is " +
+         (S_ISDIR(st.st_mode) ? "a folder" : "not a regular file") +
+         " (the progress store is one file)";
+}
+
+// key=value lines: ad_app_key, ad_channel, ad_scene. Unknown keys are an error so that a typo
+// is not silently ignored. A byte-order mark and CRLF line ends, as editors on other systems
+// write them, are taken as plain text.
+bool readSettingsFile(const std::string& path, Settings* s, std::string* error) {
+  std::string bytes;
+  error->clear();
+  if (!readSmallFile(path, &bytes, error)) return false;
+  if (bytes.rfind("\xEF\xBB\xBF", 0) == 0) bytes.erase(0, 3);
+  std::istringstream in(bytes);
   std::string line;
   int n = 0;
   while (std::getline(in, line)) {
     ++n;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
     if (line.empty() || line[0] == '#') continue;
     auto eq = line.find('=');
     if (eq == std::string::npos) {
@@ -222,6 +292,10 @@ bool parseOptions(int argc, const char* const* argv, Options* o, std::string* er
       if (!value(&v)) return false;
       if (v.empty()) {
         *error = "bad value for --store: empty path";
+        return false;
+      }
+      if (std::string why = storePathRefusal(v); !why.empty()) {
+        *error = why;
         return false;
       }
       o->storePath = v;

@@ -1,5 +1,7 @@
 #include "app/runner.h"
 
+#include <sys/stat.h>
+
 #include <cstdio>
 
 namespace bp {
@@ -38,7 +40,20 @@ void Runner::writeDueShots() {
       fprintf(stderr, "bloompot: cannot write shot %s\n", s.path.c_str());
 }
 
+void Runner::background() {
+  game_->main.putAway();
+}
+
+std::string shotRefusal(const std::string& path) {
+  struct stat st;
+  if (lstat(path.c_str(), &st) != 0) return "";  // a new file
+  if (stat(path.c_str(), &st) != 0) return "cannot write " + path + ": a link to nowhere";
+  if (S_ISREG(st.st_mode)) return "";
+  return "cannot write " + path + ": " + (S_ISDIR(st.st_mode) ? "a folder" : "not a regular file");
+}
+
 bool Runner::shot(const std::string& path) {
+  if (!shotRefusal(path).empty()) return false;
   if (!offscreen_)
     offscreen_ = std::make_unique<OffscreenRenderer>(game_->content->pictures,
                                                      game_->camera.screenW, game_->camera.screenH);

@@ -30,8 +30,13 @@ class Runner {
   uint64_t frames() const { return frames_; }
   bool quitRequested() const { return app_.quitRequested; }
 
-  // Renders the current frame offscreen at the screen size into a PNG.
+  // Renders the current frame offscreen at the screen size into a PNG. A path that names
+  // anything but a regular file is refused (see shotRefusal).
   bool shot(const std::string& path);
+
+  // The app goes to the background and comes back: the game is put away (what the next start
+  // would lose is saved) and goes on where it was.
+  void background();
 
   Game& game() { return *game_; }
   LocalAds& ads() { return ads_; }
@@ -51,5 +56,9 @@ class Runner {
   std::unique_ptr<OffscreenRenderer> offscreen_;
   uint64_t frames_ = 0;
 };
+
+// Why a shot cannot go to path ("" when it can): only a new path or a regular file is written,
+// never a folder, a FIFO (whose open would wait for a reader) or a device.
+std::string shotRefusal(const std::string& path);
 
 }  // namespace bp

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -72,6 +73,88 @@ TEST(ControlProtocol, MalformedCommandsGetAnErrorAndTheGameGoesOn) {
     EXPECT_EQ(a.back(), '}');
   }
   EXPECT_NE(f.run("step 2").find("\"frame\":2,"), std::string::npos);
+}
+
+// True when s is well-formed UTF-8, decoded code point by code point.
+bool validUtf8(const std::string& s) {
+  for (size_t i = 0; i < s.size();) {
+    const unsigned char b = static_cast<unsigned char>(s[i]);
+    const int n = b < 0x80 ? 1 : (b >> 5) == 6 ? 2 : (b >> 4) == 14 ? 3 : (b >> 3) == 30 ? 4 : 0;
+    if (n == 0 || i + n > s.size()) return false;
+    unsigned cp = n == 1 ? b : b & (0x7f >> n);
+    for (int k = 1; k < n; ++k) {
+      const unsigned char c = static_cast<unsigned char>(s[i + k]);
+      if ((c >> 6) != 2) return false;
+      cp = cp << 6 | (c & 0x3f);
+    }
+    const unsigned least[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (cp < least[n] || cp > 0x10ffff || (cp >= 0xd800 && cp <= 0xdfff)) return false;
+    i += n;
+  }
+  return true;
+}
+
+struct HostileLine {
+  const char* name;
+  std::string line;
+  std::string answer;  // a part of the answer
+};
+
+void PrintTo(const HostileLine& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class ControlLine : public ::testing::TestWithParam<HostileLine> {};
+
+TEST_P(ControlLine, IsAnsweredWithValidUtf8Json) {
+  ControlFixture f(7, std::string("line_") + GetParam().name);
+  const std::string a = f.run(GetParam().line);
+  EXPECT_TRUE(validUtf8(a)) << a;
+  EXPECT_EQ(a.rfind("{\"error\":\"", 0), 0u) << a;
+  EXPECT_EQ(a.back(), '}');
+  EXPECT_NE(a.find(GetParam().answer), std::string::npos) << a;
+  EXPECT_EQ(f.run("state").find("\"frame\":0,"), 1u) << "nothing ran";
+}
+
+// "ж" is two bytes: 39 ASCII letters and one ж are 41 bytes, so a 40-byte cut would split it.
+const HostileLine kHostileLines[] = {
+    {"InvalidBytes", "\xff\xfe\x80", "unknown command '\\ufffd\\ufffd\\ufffd'"},
+    {"Overlong", "\xc0\xaf", "'\\ufffd\\ufffd'"},
+    {"Surrogate", "\xed\xa0\x80", "'\\ufffd\\ufffd\\ufffd'"},
+    {"CutSequence", "ab\xe2\x82", "'ab\\ufffd\\ufffd'"},
+    {"ExcerptEndsOnACharacter", std::string(39, 'a') + "\xd0\xb6tail",
+     "'" + std::string(39, 'a') + "'"},
+    {"ValidTextKept", "\xd0\xb6\xe2\x82\xac", "'\xd0\xb6\xe2\x82\xac'"},
+    {"StepAboveTheBound", "step 100001", "at most 100000"},
+    {"StepBeyondAnyInteger", "step 99999999999999999999999", "usage: step"},
+    {"ShotWithoutAPath", "shot", "usage: shot"},
+    {"BackgroundWithArgument", "background now", "usage: background"},
+};
+
+INSTANTIATE_TEST_SUITE_P(ControlProtocol, ControlLine, ::testing::ValuesIn(kHostileLines),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ControlProtocol, ShotRefusesWhatIsNotARegularFileWithoutWaiting) {
+  ControlFixture f;
+  const std::string dir = bp::testing::freshTempDir("shot_refused");
+  const std::string fifo = dir + "/shot.png";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  std::filesystem::create_symlink(dir + "/nowhere/x.png", dir + "/dangling.png");
+  for (const std::string& path : {fifo, dir, std::string("/dev/null"), dir + "/dangling.png"}) {
+    const std::string a = f.run("shot " + path);
+    EXPECT_EQ(a.rfind("{\"error\":\"cannot write " + path + ": ", 0), 0u) << a;
+  }
+  EXPECT_TRUE(std::filesystem::is_fifo(fifo));
+}
+
+TEST(ControlProtocol, BackgroundPutsTheGameAwayAndItGoesOn) {
+  ControlFixture f;
+  f.run("step 472");  // the opening has built the menu
+  f.runner->game().main.score = 321;
+  const std::string before = f.run("state");
+  EXPECT_EQ(f.run("background"), before) << "answered like state, the game where it was";
+  EXPECT_EQ(f.runner->store().get("score"), 321) << "the put-away saved";
+  EXPECT_NE(f.run("step 1").find("\"frame\":473,"), std::string::npos);
 }
 
 TEST(ControlProtocol, QuitAnswersOkAndEndsTheSession) {
