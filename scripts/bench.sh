@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the benchmarks (Release, into build-perf/ or $BUILD_DIR), runs every one of them and
-# prints the table of figures with their goals, as the README's Performance section shows it.
+# prints the table of figures with their goals, as docs/performance.md shows it.
 #   bash scripts/bench.sh            everything (the window runs take a few minutes)
 #   QUICK=1 bash scripts/bench.sh    shorter runs, no window memory run nor window passes run
 # The raw results stay in $BUILD_DIR/bench-results/ (Google Benchmark JSON and text).

@@ -49,7 +49,7 @@ struct SoakResult {
   std::vector<uint64_t> frameHashes;
 
   bool ok() const { return failure.empty(); }
-  // The figures as lines of text, for the console and the README.
+  // The figures as lines of text, for the console and docs/tools.md.
   std::string report() const;
 };
 

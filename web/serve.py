@@ -125,8 +125,8 @@ def main():
         for addr in lan_addresses():
             print(f"  on the network:  http://{addr}:{server.server_port}/", flush=True)
         print("  (over plain http on the network a phone plays and keeps its progress, but it"
-              " installs the game and plays it offline only from a secure origin: see the"
-              " README, \"On phones\")", flush=True)
+              " installs the game and plays it offline only from a secure origin: see"
+              " docs/web.md, \"Where to play it\")", flush=True)
     try:
         server.serve_forever()
     except KeyboardInterrupt:

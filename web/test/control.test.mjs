@@ -80,7 +80,7 @@ test('the page answers the control protocol as the desktop game does', { timeout
   if (first) console.log(`# first difference at answer ${first.index} ('${first.cmd}', frame ${first.frame}, stage ${first.stage}): ${first.what}`);
   assert.ok(battleFrame !== null, 'the script reached a battle');
   // Before the first battle nothing may differ; where the answers part, it is in the physics
-  // of a battle (see the README, "On phones").
+  // of a battle (see docs/web.md, "Browser tests").
   if (first) {
     assert.equal(first.stage, 3, `the first difference is in a battle: ${first.what}`);
     assert.ok(first.frame >= battleFrame, `the first difference comes after the battle began: ${first.what}`);
@@ -156,7 +156,7 @@ test('the menu in the page matches the desktop shot of the same frame', { timeou
   // Not exact: the desktop's shots come from SDL's software renderer, which puts every sprite on
   // whole pixels and samples it nearest; the page draws with WebGL at the sprites' fractional
   // places with linear filtering; and its text is FreeType's without fontconfig's hinting. What
-  // differs is edges a pixel apart (see the README, "On phones").
+  // differs is edges a pixel apart (see docs/web.md, "Browser tests").
   assert.ok(d.mean < 6, `mean difference ${d.mean}`);
   assert.ok(d.off < 0.12, `share of pixels off ${d.off}`);
   assert.ok(d.offNear < 0.05, `share of pixels off beyond their neighbours ${d.offNear}`);
