@@ -1,6 +1,7 @@
 // The ball and wall rules: Test's speed rule with its ±1 band on the squared speed and the
 // restart from rest, Wall0's kicks and two-figure re-aim, HitN's price of a pot contact.
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -212,10 +213,15 @@ TEST_F(BallRules, HitNChargesAnyContactAndRaisesTheFlag) {
 // Through real Box2D contacts the wall speaks after the ball: the ball's speed rule acts on
 // the bounce, then the wall's kick is added and lasts until the ball's next touch.
 struct ThrowCase {
+  const char* name;
   int page;
   Vec2 from, v;
   bool topOrBottom;  // the top or bottom wall kicks along x, a side wall along y
 };
+
+void PrintTo(const ThrowCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class WallKicks : public BallRules, public ::testing::WithParamInterface<ThrowCase> {};
 
@@ -260,10 +266,12 @@ TEST_P(WallKicks, AKickLastsUntilTheBallsNextTouch) {
 
 INSTANTIATE_TEST_SUITE_P(
     Throws, WallKicks,
-    ::testing::Values(ThrowCase{1, {0.5f, 7.5f}, {0.993f, 12.962f}, true},  // in the band
-                      ThrowCase{2, {0.5f, -7.5f}, {0.5f, -9}, true},  // too slow: 11, then kicked
-                      ThrowCase{2, {4.5f, 0}, {10.98f, 0.5f}, false},
-                      ThrowCase{4, {-4.5f, 2}, {-7.1f, -0.2f}, false}));
+    ::testing::Values(ThrowCase{"TopWallInTheBand", 1, {0.5f, 7.5f}, {0.993f, 12.962f}, true},
+                      ThrowCase{
+                          "BottomWallTooSlowThenKicked", 2, {0.5f, -7.5f}, {0.5f, -9}, true},  // 11
+                      ThrowCase{"RightWall", 2, {4.5f, 0}, {10.98f, 0.5f}, false},
+                      ThrowCase{"LeftWall", 4, {-4.5f, 2}, {-7.1f, -0.2f}, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BallRules, AReAimedBallFliesAtThePotAtNinePointSixUntilItsNextTouch) {
   own({0, 1});

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <functional>
+#include <ostream>
 #include <set>
+#include <string>
 
 #include "tests/support/test_game.h"
 
@@ -224,6 +226,10 @@ struct FitCase {
   Vec2 scale0;
 };
 
+void PrintTo(const FitCase& c, std::ostream* os) {
+  *os << c.w << "x" << c.h;
+}
+
 class ScreenFitting : public ::testing::TestWithParam<FitCase> {};
 
 TEST_P(ScreenFitting, FitsThePlayAreaWithMasks) {
@@ -252,7 +258,10 @@ INSTANTIATE_TEST_SUITE_P(
                       // taller: mask0 stays where the template puts it
                       FitCase{1080, 2340, 11.7f, 2, {0, 10.9f, 0}, {0, -10.9f, 0}, {40, 8}},
                       // wider: two side bars
-                      FitCase{1536, 2048, 9.6f, 2, {-6.7f, 0, 0}, {6.7f, 0, 0}, {8, 64}}));
+                      FitCase{1536, 2048, 9.6f, 2, {-6.7f, 0, 0}, {6.7f, 0, 0}, {8, 64}}),
+    [](const auto& info) {
+      return "Screen" + std::to_string(info.param.w) + "x" + std::to_string(info.param.h);
+    });
 
 TEST(StartUp, InitialisesTheAdServiceAndLeavesTheCodeAtZero) {
   TestGame t;

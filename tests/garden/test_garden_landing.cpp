@@ -2,7 +2,9 @@
 // won, and which treasure is hunted next.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <set>
+#include <string>
 
 #include "decor/floating_label.h"
 #include "garden/mystery_figure.h"
@@ -30,10 +32,15 @@ struct InFlight : Garden {
 };
 
 struct LandingCase {
+  const char* name;
   Vec2 at;
   bool springPassable;
   bool landed;
 };
+
+void PrintTo(const LandingCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class GardenLandingTest : public ::testing::TestWithParam<LandingCase> {};
 
@@ -45,14 +52,15 @@ TEST_P(GardenLandingTest, BelowTheGardenOnTheLeftOrThroughTheSpring) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, GardenLandingTest,
-    ::testing::Values(LandingCase{{-0.01f, -9.11f}, false, true},
-                      LandingCase{{-4.f, -9.12f}, false, true},  // where finished figures go
-                      LandingCase{{-2.f, -9.1f}, false, false},  // not below yet
-                      LandingCase{{-2.f, 3.f}, true, false},
-                      LandingCase{{0.f, -9.11f}, false, false},  // right half, spring solid
-                      LandingCase{{3.f, -9.5f}, false, false},
-                      LandingCase{{0.f, -9.11f}, true, true},  // right half, spring passed
-                      LandingCase{{3.f, -9.5f}, true, true}));
+    ::testing::Values(LandingCase{"LeftHalfBelow", {-0.01f, -9.11f}, false, true},
+                      LandingCase{"WhereFinishedFiguresGo", {-4.f, -9.12f}, false, true},
+                      LandingCase{"LeftHalfNotBelowYet", {-2.f, -9.1f}, false, false},
+                      LandingCase{"HighUpSpringPassable", {-2.f, 3.f}, true, false},
+                      LandingCase{"RightHalfSpringSolid", {0.f, -9.11f}, false, false},
+                      LandingCase{"RightLowSpringSolid", {3.f, -9.5f}, false, false},
+                      LandingCase{"RightHalfSpringPassed", {0.f, -9.11f}, true, true},
+                      LandingCase{"RightLowSpringPassed", {3.f, -9.5f}, true, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(GardenLanding, AFigureLyingOnTheRightWithTheSpringSolidIsTestedAgainEachFrame) {
   InFlight g;
@@ -71,10 +79,15 @@ TEST(GardenLanding, ALandingRemovesTheMarkMakerFromTheLandedFigure) {
 }
 
 struct RevealCase {
+  const char* name;
   int before[3];
   int after[3];
   int revealedSlot;  // -1: none
 };
+
+void PrintTo(const RevealCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class GardenReveal : public ::testing::TestWithParam<RevealCase> {};
 
@@ -101,11 +114,13 @@ TEST_P(GardenReveal, TheFirstHitTargetIsRevealed) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, GardenReveal,
-                         ::testing::Values(RevealCase{{1, 0, 0}, {2, 0, 0}, 0},
-                                           RevealCase{{0, 0, 1}, {0, 0, 2}, 2},
-                                           RevealCase{{2, 1, 1}, {2, 2, 1}, 1},
-                                           RevealCase{{0, 0, 0}, {0, 0, 0}, -1},
-                                           RevealCase{{2, 0, 2}, {2, 0, 2}, -1}));
+                         ::testing::Values(RevealCase{"FirstTarget", {1, 0, 0}, {2, 0, 0}, 0},
+                                           RevealCase{"ThirdTarget", {0, 0, 1}, {0, 0, 2}, 2},
+                                           RevealCase{"FirstOfTwoHit", {2, 1, 1}, {2, 2, 1}, 1},
+                                           RevealCase{"NoneHit", {0, 0, 0}, {0, 0, 0}, -1},
+                                           RevealCase{
+                                               "HitOnesAlreadyShown", {2, 0, 2}, {2, 0, 2}, -1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(GardenAward, TheThirdRevealWinsTheTreasureAndResetsTheTargets) {
   InFlight g(with(chapterTwoStore(), {{"trget", 2}, {"trgz0", 2}, {"trgz1", 2}}));

@@ -2,6 +2,9 @@
 // player's buy button; free throws once every treasure is won.
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+
 #include "decor/floating_label.h"
 #include "tests/garden/garden_fixture.h"
 
@@ -17,6 +20,10 @@ struct HoldCase {
   int held;     // frames held after the press
   float speed;  // horizontal speed of the throw, 0 = no throw
 };
+
+void PrintTo(const HoldCase& c, std::ostream* os) {
+  *os << "held " << c.held << " frames, speed " << c.speed;
+}
 
 class GardenHold : public ::testing::TestWithParam<HoldCase> {};
 
@@ -51,7 +58,10 @@ INSTANTIATE_TEST_SUITE_P(Table, GardenHold,
                          ::testing::Values(HoldCase{0, 0}, HoldCase{9, 0}, HoldCase{10, 2.5f},
                                            HoldCase{19, 2.5f}, HoldCase{20, 5.f},
                                            HoldCase{55, 12.5f}, HoldCase{99, 22.5f},
-                                           HoldCase{100, 25.f}, HoldCase{150, 25.f}));
+                                           HoldCase{100, 25.f}, HoldCase{150, 25.f}),
+                         [](const auto& info) {
+                           return "Held" + std::to_string(info.param.held) + "Frames";
+                         });
 
 TEST(GardenThrow, ReleaseHidesTheHintsEvenWithoutAThrow) {
   Garden g;

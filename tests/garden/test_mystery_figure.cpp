@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <ostream>
 #include <set>
+#include <string>
 
 #include "core/figure_parts.h"
 #include "garden/mystery_figure.h"
@@ -83,10 +85,15 @@ TEST(MysteryFigure, MasksAndDrawOrderFollowTheFigure) {
 }
 
 struct RestCase {
+  const char* name;
   float y;
   Vec2 velocity;
   bool finished;
 };
+
+void PrintTo(const RestCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class MysteryRest : public ::testing::TestWithParam<RestCase> {};
 
@@ -113,18 +120,24 @@ TEST_P(MysteryRest, AFigureAtRestBelowItsStartIsFinished) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, MysteryRest,
-                         ::testing::Values(RestCase{4.79f, {0, 0}, true},
-                                           RestCase{4.8f, {0, 0}, false},
-                                           RestCase{-3.f, {0.0019f, -0.0019f}, true},
-                                           RestCase{-3.f, {0.002f, 0}, false},
-                                           RestCase{-3.f, {0, -0.002f}, false}));
+                         ::testing::Values(RestCase{"JustBelowItsStart", 4.79f, {0, 0}, true},
+                                           RestCase{"AtItsStart", 4.8f, {0, 0}, false},
+                                           RestCase{"AlmostStill", -3.f, {0.0019f, -0.0019f}, true},
+                                           RestCase{"MovingAcross", -3.f, {0.002f, 0}, false},
+                                           RestCase{"MovingDown", -3.f, {0, -0.002f}, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct AngleCase {
+  const char* name;
   Vec2 figure;
   Vec2 mark;
   int r;
   float degrees;
 };
+
+void PrintTo(const AngleCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class MarkAngle : public ::testing::TestWithParam<AngleCase> {};
 
@@ -135,15 +148,16 @@ TEST_P(MarkAngle, TheMarkPointsFromTheTouchToTheFigure) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, MarkAngle,
-    ::testing::Values(AngleCase{{0, 0}, {0, -0.5f}, 3, 0},    // touch straight below
-                      AngleCase{{0, 0}, {-0.5f, 0}, 3, -90},  // figure right of the touch
-                      AngleCase{{0, 0}, {0.5f, 0}, 3, 90},    // figure left of the touch
-                      AngleCase{{0, 0}, {0, 0.5f}, 3, 180},   // touch straight above
-                      AngleCase{{2, 2}, {1, 1}, 0, -45},
-                      AngleCase{{0, 0}, {0, -0.5f}, 12, -180},  // mark 12 points away
-                      AngleCase{{0, 0}, {-0.5f, 0}, 12, -270},
-                      AngleCase{{0, 0}, {0.5f, 0}, 12, -90},
-                      AngleCase{{1, 1}, {1, 1}, 5, 0}));  // no direction: upright
+    ::testing::Values(AngleCase{"TouchBelow", {0, 0}, {0, -0.5f}, 3, 0},
+                      AngleCase{"FigureRightOfTheTouch", {0, 0}, {-0.5f, 0}, 3, -90},
+                      AngleCase{"FigureLeftOfTheTouch", {0, 0}, {0.5f, 0}, 3, 90},
+                      AngleCase{"TouchAbove", {0, 0}, {0, 0.5f}, 3, 180},
+                      AngleCase{"Diagonal", {2, 2}, {1, 1}, 0, -45},
+                      AngleCase{"Mark12TouchBelow", {0, 0}, {0, -0.5f}, 12, -180},
+                      AngleCase{"Mark12FigureRight", {0, 0}, {-0.5f, 0}, 12, -270},
+                      AngleCase{"Mark12FigureLeft", {0, 0}, {0.5f, 0}, 12, -90},
+                      AngleCase{"NoDirectionUpright", {1, 1}, {1, 1}, 5, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MysteryMarks, ATouchLeavesAMarkThenPausesTwentyOneFrames) {
   Garden g;

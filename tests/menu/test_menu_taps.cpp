@@ -61,7 +61,10 @@ TEST_P(MenuLeaveButtons, LeaveTheMenu) {
   EXPECT_EQ(t.clicks(), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(ListAndBook, MenuLeaveButtons, ::testing::Values("menu/b0", "menu/b1"));
+INSTANTIATE_TEST_SUITE_P(ListAndBook, MenuLeaveButtons, ::testing::Values("menu/b0", "menu/b1"),
+                         [](const auto& info) {
+                           return std::string(info.param) == "menu/b0" ? "List" : "Book";
+                         });
 
 TEST_F(MenuTaps, AdButtonShowsAnAdOrTheNotice) {
   toMenu();
@@ -167,7 +170,8 @@ TEST_P(MenuBattleButtons, UnlockedButtonStartsTheBattle) {
   EXPECT_FALSE(m.sge);
 }
 
-INSTANTIATE_TEST_SUITE_P(Pages, MenuBattleButtons, ::testing::Values(1, 2, 3));
+INSTANTIATE_TEST_SUITE_P(Pages, MenuBattleButtons, ::testing::Values(1, 2, 3),
+                         [](const auto& info) { return "Page" + std::to_string(info.param); });
 
 TEST_F(MenuTaps, LockedButtonsAndEmptyPlacesDoNothing) {
   MainC& m = t.m();

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
+#include <string>
 #include <vector>
 
 #include "tests/results/results_fixture.h"
@@ -148,6 +150,10 @@ struct SkipEnd {
   int lockn, lockm, stage;
 };
 
+void PrintTo(const SkipEnd& c, std::ostream* os) {
+  *os << "lockn " << c.lockn << ", lockm " << c.lockm << ", to state " << c.stage;
+}
+
 class ResultsSkipFigureTalk : public ::testing::TestWithParam<SkipEnd> {};
 
 TEST_P(ResultsSkipFigureTalk, SkippingTheFiguresTalkEndsTheResults) {
@@ -171,13 +177,21 @@ TEST_P(ResultsSkipFigureTalk, SkippingTheFiguresTalkEndsTheResults) {
 
 INSTANTIATE_TEST_SUITE_P(Ends, ResultsSkipFigureTalk,
                          ::testing::Values(SkipEnd{4, 4, code::kMenu},
-                                           SkipEnd{5, 4, code::kLockAnim}));
+                                           SkipEnd{5, 4, code::kLockAnim}),
+                         [](const auto& info) {
+                           return info.param.stage == code::kMenu ? "ToTheMenu"
+                                                                  : "ToTheLockAnimation";
+                         });
 
 struct GridCase {
   int figures;
   float bottomRow;
   int rows;
 };
+
+void PrintTo(const GridCase& c, std::ostream* os) {
+  *os << c.figures << " figures, bottom row " << c.bottomRow << ", " << c.rows << " rows";
+}
 
 class ResultsGrid : public ::testing::TestWithParam<GridCase> {};
 
@@ -208,12 +222,12 @@ TEST_P(ResultsGrid, RowsRiseFromTheBottomRowOfItsBattleSize) {
   EXPECT_EQ(xy(w.scene.find("boys1").pos()), (Vec2{-3, -2}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, ResultsGrid,
-                         ::testing::Values(GridCase{2, -2, 1}, GridCase{8, -2, 2},
-                                           GridCase{12, -2, 3}, GridCase{14, -3, 4},
-                                           GridCase{16, -3, 4}, GridCase{18, -4, 5},
-                                           GridCase{20, -4, 5}, GridCase{22, -5, 6},
-                                           GridCase{24, -5, 6}));
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, ResultsGrid,
+    ::testing::Values(GridCase{2, -2, 1}, GridCase{8, -2, 2}, GridCase{12, -2, 3},
+                      GridCase{14, -3, 4}, GridCase{16, -3, 4}, GridCase{18, -4, 5},
+                      GridCase{20, -4, 5}, GridCase{22, -5, 6}, GridCase{24, -5, 6}),
+    [](const auto& info) { return "Figures" + std::to_string(info.param.figures); });
 
 TEST(ResultsTally, RewardFiguresShowTheirPictureItemAndOrder) {
   WonBattle w;
@@ -277,7 +291,8 @@ TEST_P(ResultsFall, EveryFigureLandsWalksOffAndTheTallyFollows) {
   EXPECT_EQ(w.m.gg, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, ResultsFall, ::testing::Values(2, 4, 10, 16, 24));
+INSTANTIATE_TEST_SUITE_P(Sizes, ResultsFall, ::testing::Values(2, 4, 10, 16, 24),
+                         [](const auto& info) { return "Figures" + std::to_string(info.param); });
 
 TEST(ResultsFall, TheGroundHoldsAFigureJustBelowTheLineWhereItIsCaught) {
   WonBattle w;
@@ -329,9 +344,14 @@ TEST(ResultsLeave, EveryoneWalksOffForOneHundredFramesThenTheMenu) {
 }
 
 struct EndCase {
+  const char* name;
   int lockn, lockm, chapter, lowestWins;
   int stage, locks, chapterAfter;
 };
+
+void PrintTo(const EndCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class EndResults : public ::testing::TestWithParam<EndCase> {};
 
@@ -355,13 +375,15 @@ TEST_P(EndResults, GoesToTheMenuOrTheLockAnimationAndSaves) {
   EXPECT_EQ(w.t.store.get("chapter"), e.chapterAfter);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, EndResults,
-                         ::testing::Values(EndCase{2, 1, 0, 9, code::kLockAnim, 11, 0},
-                                           EndCase{5, 5, 0, 9, code::kMenu, 7, 0},
-                                           EndCase{12, 11, 0, 9, code::kLockAnim, 1, 0},
-                                           EndCase{12, 12, 1, 8, code::kMenu, 0, 2},
-                                           EndCase{12, 12, 1, 7, code::kMenu, 0, 1},
-                                           EndCase{12, 12, 0, 9, code::kMenu, 0, 0}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EndResults,
+    ::testing::Values(EndCase{"NewPageUnlocked", 2, 1, 0, 9, code::kLockAnim, 11, 0},
+                      EndCase{"OlderPageWon", 5, 5, 0, 9, code::kMenu, 7, 0},
+                      EndCase{"LastPageUnlocked", 12, 11, 0, 9, code::kLockAnim, 1, 0},
+                      EndCase{"EightWinsEachOpenChapterTwo", 12, 12, 1, 8, code::kMenu, 0, 2},
+                      EndCase{"SevenWinsStayInChapterOne", 12, 12, 1, 7, code::kMenu, 0, 1},
+                      EndCase{"AllPagesOpenChapterZero", 12, 12, 0, 9, code::kMenu, 0, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ResultsRun, AFirstWinOfPageOneHasNoSkipGainsTwoFiguresUnlocksPageTwoAndSaves) {
   WonBattle w;

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <numeric>
+#include <ostream>
+#include <string>
 #include <vector>
 
 #include "tests/results/results_fixture.h"
@@ -138,6 +140,10 @@ struct TimerCase {
   int chance;      // the lucky draw is one in this many
 };
 
+void PrintTo(const TimerCase& c, std::ostream* os) {
+  *os << c.figures << " figures, cycle from " << c.cycleStart << ", one in " << c.chance;
+}
+
 class RewardTimers : public ::testing::TestWithParam<TimerCase> {};
 
 TEST_P(RewardTimers, TheLastWinOfACycleAlwaysGains) {
@@ -160,7 +166,10 @@ TEST_P(RewardTimers, TheLastWinOfACycleAlwaysGains) {
 
 INSTANTIATE_TEST_SUITE_P(Pages, RewardTimers,
                          ::testing::Values(TimerCase{2, 80, 8}, TimerCase{8, 80, 8},
-                                           TimerCase{10, 40, 4}, TimerCase{16, 40, 4}));
+                                           TimerCase{10, 40, 4}, TimerCase{16, 40, 4}),
+                         [](const auto& info) {
+                           return "Figures" + std::to_string(info.param.figures);
+                         });
 
 TEST(RewardRules, BigPagesGainOneNewFigureOnEveryPostUnlockWin) {
   for (int figures : {18, 20, 22, 24}) {

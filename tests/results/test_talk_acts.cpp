@@ -2,6 +2,7 @@
 // from the tap that starts it.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,14 @@ struct ActCase {
   std::vector<Check> first;
   std::vector<Check> end;
 };
+
+void PrintTo(const ActCase& c, std::ostream* os) {
+  *os << "act " << c.act << ", over in frame " << c.endFrame;
+}
+
+std::string actName(const ::testing::TestParamInfo<ActCase>& info) {
+  return "Act" + std::to_string(info.param.act);
+}
 
 std::vector<std::string> expand(const std::string& part, int s) {
   auto each = [&](const char* prefix, int n) {
@@ -136,7 +145,8 @@ INSTANTIATE_TEST_SUITE_P(
         ActCase{18,
                 25,
                 {{"*/ding00", 12}, {"*/mou6", -1}, {"*/mou7", 9}},
-                {{"*/ding00", 0}, {"*/mou6", 9}, {"*/mou7", -1}}}));
+                {{"*/ding00", 0}, {"*/mou6", 9}, {"*/mou7", -1}}}),
+    actName);
 
 TEST(BossTalkActs, TheLastActHidesTheMarkFromItsTwentiethFrameAndHandsOverToTheFall) {
   WonBattle w;
@@ -215,7 +225,8 @@ INSTANTIATE_TEST_SUITE_P(
         ActCase{7,
                 20,
                 {{"G/ding00", 12}, {"G/mou9", -1}, {"G/eye7", -1}, {"G/eye6", 11}, {"G/mou0", 9}},
-                {{"G/ding00", 0}}}));
+                {{"G/ding00", 0}}}),
+    actName);
 
 TEST(FigureTalkActs, TheLastActLastsSeventyFramesThenEveryoneLeaves) {
   WonBattle w;

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ostream>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "tests/results/results_fixture.h"
@@ -45,6 +47,10 @@ struct WinCount {
   int kind;
 };
 
+void PrintTo(const WinCount& c, std::ostream* os) {
+  *os << c.figures << " figures, battle kind " << c.kind;
+}
+
 class VictoryWinCount : public ::testing::TestWithParam<WinCount> {};
 
 TEST_P(VictoryWinCount, CountsTheWinOfItsBattleKind) {
@@ -59,7 +65,10 @@ TEST_P(VictoryWinCount, CountsTheWinOfItsBattleKind) {
 
 INSTANTIATE_TEST_SUITE_P(Sizes, VictoryWinCount,
                          ::testing::Values(WinCount{2, 0}, WinCount{12, 5}, WinCount{16, 7},
-                                           WinCount{22, 10}, WinCount{24, 11}, WinCount{48, 12}));
+                                           WinCount{22, 10}, WinCount{24, 11}, WinCount{48, 12}),
+                         [](const auto& info) {
+                           return "Figures" + std::to_string(info.param.figures);
+                         });
 
 TEST(CoinShower, OneHundredFiftyCoinsOfSixKindsOnTheFiveByThirtyCells) {
   WonBattle w;
