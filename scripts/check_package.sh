@@ -19,9 +19,11 @@ fail() {
 # Lintian as Debian's archive runs it, and stricter: every tag, pedantic and experimental ones
 # too. Errors and warnings fail; so do the infos the package was once cleared of (its hardening,
 # its stripped binary, a licence file twice), lest they come back unseen.
-lintian --pedantic --display-info --display-experimental --tag-display-limit 0 "$deb" \
-  >"$tmp/lintian" 2>"$tmp/lintian.err" || true
+rc=0
+lintian --pedantic --display-info --display-experimental --tag-display-limit 0 --fail-on none \
+  "$deb" >"$tmp/lintian" 2>"$tmp/lintian.err" || rc=$?
 grep -v "running with root privileges" "$tmp/lintian.err" >&2 || true
+[ "$rc" -eq 0 ] || fail "lintian did not run (code $rc)"
 [ ! -s "$tmp/lintian" ] || cat "$tmp/lintian"
 ! grep -q '^[EW]: ' "$tmp/lintian" || fail "lintian reports errors or warnings (above)"
 ! grep -Eq ': (hardening-|binary-has-unneeded-section|duplicate-files)' "$tmp/lintian" ||
