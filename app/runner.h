@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/options.h"
 #include "core/game.h"
@@ -37,6 +38,11 @@ class Runner {
   // The app goes to the background and comes back: the game is put away (what the next start
   // would lose is saved) and goes on where it was.
   void background();
+
+  // What the player should be told about the progress store, oldest first and each once: a
+  // store refused, moved aside or rebuilt at the start, a save that failed. Every one is on
+  // stderr already; a window shows them over the game.
+  std::vector<std::string> takeNotices() { return store_.takeNotices(); }
 
   Game& game() { return *game_; }
   LocalAds& ads() { return ads_; }

@@ -21,9 +21,15 @@ class Store {
   Store(const Store&) = delete;
   Store& operator=(const Store&) = delete;
 
-  // Opens or creates the file. A file that is not a readable progress store is moved aside
-  // (renamed with a ".damaged-N" suffix) and the store starts empty; the message says so.
-  // Returns false only when no file can be used at all (the store then lives in memory).
+  // Opens or creates the file. The file is untrusted: it is opened in SQLite's defensive mode
+  // and nothing of its schema ever runs. A file that is not a readable progress store is moved
+  // aside (renamed with a ".damaged-N" suffix) and the store starts empty; a healthy one with
+  // more than the game's one table (a trigger, an index, a view, another table) has its values
+  // copied into a fresh store, the original kept as ".damaged-N". Only a regular file that was
+  // there is ever moved or copied aside: a folder, a device or a FIFO is refused and left alone,
+  // and a file that cannot be opened (permission denied, disk full, no folder, in use) is left
+  // as it is, the message naming why. Returns false when no file can be used (the store then
+  // lives in memory, with whatever values could be read).
   bool open(const std::string& path, std::string* message = nullptr);
 
   // A missing key reads 0.
@@ -36,11 +42,17 @@ class Store {
   // (once), and the next write() that can also writes what was kept back.
   void write(const std::vector<std::pair<std::string, int>>& group, std::string* message = nullptr);
 
+  // Every message open() and write() gave since the last call, oldest first: what the player
+  // should be shown (a store repaired or refused, a save that failed).
+  std::vector<std::string> takeNotices();
+
   const std::map<std::string, int, std::less<>>& values() const { return values_; }
   const std::string& path() const { return path_; }
 
  private:
+  bool openFile(const std::string& path, std::string* note);
   bool flush(std::string* message);
+  void notice(const std::string& message);
   int reconnect();
   int writeUnsaved();
   void close();
@@ -51,6 +63,8 @@ class Store {
   struct sqlite3_stmt* insert_ = nullptr;  // the cached INSERT OR REPLACE of one key
   bool reportedFailure_ = false;
   bool reconnect_ = false;  // a write failed: the next one opens the file afresh first
+  int failure_ = 0;         // why the last write failed (a verdict of store.cpp)
+  std::vector<std::string> notices_;
 };
 
 // Default path of the store file in the per-user data folder.

@@ -49,6 +49,16 @@ std::string readFile(const std::string& path) {
   return s.str();
 }
 
+// The bytes of a file whatever its mode: made readable for the moment, then put back.
+std::string readFileAsOwner(const std::string& path) {
+  struct stat st;
+  if (stat(path.c_str(), &st) != 0) return "";
+  chmod(path.c_str(), st.st_mode | S_IRUSR);
+  std::string bytes = readFile(path);
+  chmod(path.c_str(), st.st_mode);
+  return bytes;
+}
+
 void writeFile(const std::string& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary) << bytes;
 }
@@ -187,10 +197,6 @@ std::string otherColumns(const std::string& path) {
          "CREATE TABLE progress(name TEXT, score REAL); INSERT INTO progress VALUES('a', 1);");
   return readFile(path);
 }
-std::string noPrimaryKey(const std::string& path) {
-  runSql(path, "CREATE TABLE progress(key TEXT, value INTEGER NOT NULL);");
-  return readFile(path);
-}
 std::string anotherProgramsDatabase(const std::string& path) {
   runSql(path, "CREATE TABLE notes(body TEXT); INSERT INTO notes VALUES('keep me');");
   return readFile(path);
@@ -229,11 +235,6 @@ std::string brokenKeyIndex(const std::string& path) {
   writeFile(path, bytes);
   return bytes;
 }
-std::string unreadable(const std::string& path) {
-  std::string bytes = textFile(path);
-  chmod(path.c_str(), 0);
-  return bytes;
-}
 std::string emptyFile(const std::string& path) {
   writeFile(path, "");
   return "";
@@ -244,11 +245,9 @@ TEST_F(StoreFiles, AnUnusableFileIsMovedAsideAndAFreshStoreWorks) {
       {"random bytes", randomBytes, false, true},
       {"a text file", textFile, false, true},
       {"progress with other columns", otherColumns, false, true},
-      {"progress without a primary key", noPrimaryKey, false, true},
       {"another program's database", anotherProgramsDatabase, false, true},
       {"a truncated store", truncatedStore, false, true},
       {"a store with a broken key index", brokenKeyIndex, false, true},
-      {"an unreadable file", unreadable, true, true},
       {"a zero-length file", emptyFile, false, false},
   };
   int n = 0;
@@ -268,8 +267,6 @@ TEST_F(StoreFiles, AnUnusableFileIsMovedAsideAndAFreshStoreWorks) {
       if (c.movedAside) {
         EXPECT_EQ(message, "progress store " + path + " was damaged; moved aside to " + aside +
                                "; starting fresh");
-        std::error_code ec;  // the unreadable case must become readable to compare
-        fs::permissions(aside, fs::perms::owner_read, fs::perm_options::add, ec);
         EXPECT_EQ(readFile(aside), original);
       } else {
         EXPECT_EQ(message, "");
@@ -308,6 +305,262 @@ TEST_F(StoreFiles, WithNoUsableFileTheStoreLivesInMemory) {
   EXPECT_EQ(s.get("score"), 3);
   EXPECT_EQ(readFile(dir_ + "/plainfile"), "x");
 }
+
+// ---- Stores from outside: schemas that are not the game's ------------------------------------
+
+const Group kProgress = {{"score", 12}, {"lockn", 3}, {"rnc", 6}, {"kgtg", -4}};
+
+std::string sqlOfValues(const Group& g) {
+  std::string sql;
+  for (const auto& [key, value] : g)
+    sql += "INSERT INTO progress VALUES('" + key + "', " + std::to_string(value) + ");";
+  return sql;
+}
+
+// The game's own store holding kProgress, with `extra` run over it.
+void ourStoreAnd(const std::string& path, const std::string& extra) {
+  runSql(path,
+         (std::string("CREATE TABLE progress(key TEXT PRIMARY KEY, value INTEGER NOT NULL);") +
+          sqlOfValues(kProgress) + extra)
+             .c_str());
+}
+
+struct Hostile {
+  const char* name;
+  std::string sql;  // run over the game's store holding kProgress
+  // Whether the table can be read: its values are kept. Otherwise the file is damaged: moved
+  // aside and the store starts empty.
+  bool kept;
+  int skipped = 0;  // rows whose values are not read
+};
+
+void PrintTo(const Hostile& h, std::ostream* os) {
+  *os << h.name;
+}
+
+const std::string kEndless =
+    "WITH RECURSIVE r(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM r) SELECT count(*) FROM r";
+
+const Hostile kHostile[] = {
+    {"TriggerThatWipesOnInsert",
+     "CREATE TRIGGER wipe AFTER INSERT ON progress BEGIN DELETE FROM progress; END;", true},
+    {"TriggerThatWipesOnUpdate",
+     "CREATE TRIGGER wipe2 BEFORE UPDATE ON progress BEGIN DELETE FROM progress; END;", true},
+    {"UniqueIndexOnValue", "CREATE UNIQUE INDEX one_each ON progress(value);", true},
+    {"EndlessRecursiveTrigger",
+     "CREATE TRIGGER spin BEFORE INSERT ON progress BEGIN " + kEndless + "; END;", true},
+    {"ViewBeside", "CREATE VIEW spin AS " + kEndless + ";", true},
+    {"AnotherTable", "CREATE TABLE notes(body TEXT); INSERT INTO notes VALUES('keep me');", true},
+    {"KeyCollatedWithoutCase",
+     "ALTER TABLE progress RENAME TO old;"
+     "CREATE TABLE progress(key TEXT PRIMARY KEY COLLATE NOCASE, value INTEGER NOT NULL);"
+     "INSERT INTO progress SELECT * FROM old; DROP TABLE old;",
+     true},
+    {"NoPrimaryKey",
+     "ALTER TABLE progress RENAME TO old; CREATE TABLE progress(key TEXT, value INTEGER NOT NULL);"
+     "INSERT INTO progress SELECT * FROM old; DROP TABLE old;",
+     true},
+    {"HugeValueInAnotherTable",
+     "CREATE TABLE junk(b BLOB); INSERT INTO junk VALUES(zeroblob(50000000));", true},
+    {"EndlessViewNamedProgress",
+     "ALTER TABLE progress RENAME TO data; CREATE VIEW progress AS SELECT key, (" + kEndless +
+         ") AS value FROM data;",
+     false},
+    {"ComputedValueColumn",
+     "ALTER TABLE progress RENAME TO old; CREATE TABLE progress(key TEXT PRIMARY KEY, v INTEGER, "
+     "value INTEGER GENERATED ALWAYS AS (v * 2) VIRTUAL);",
+     false},
+};
+
+class HostileStore : public StoreFiles, public ::testing::WithParamInterface<Hostile> {};
+
+// Nothing of the file runs: its triggers would wipe or hang the save, its index would make
+// INSERT OR REPLACE delete rows. The values go into a fresh store of the game's own shape, the
+// original is kept byte for byte, and the next start opens the fresh store cleanly.
+TEST_P(HostileStore, ItsValuesAreReadIntoAFreshStoreAndNothingOfItRuns) {
+  const Hostile& h = GetParam();
+  const std::string path = dir_ + "/progress.db", aside = path + ".damaged-1";
+  ourStoreAnd(path, h.sql);
+  const std::string original = readFile(path);
+  std::string message;
+  {
+    Store s;
+    ASSERT_TRUE(s.open(path, &message));
+    EXPECT_EQ(s.values(), h.kept ? merged({kProgress}) : Values{}) << message;
+    if (h.kept)
+      EXPECT_NE(
+          message.find("values were copied into a fresh store and the original kept as " + aside),
+          std::string::npos)
+          << message;
+    else
+      EXPECT_NE(message.find("was damaged; moved aside to " + aside), std::string::npos) << message;
+    s.write({{"score", 13}, {"new", 1}}, &message);
+    EXPECT_EQ(message, "");
+  }
+  EXPECT_EQ(readFile(aside), original) << "the original is kept as it was";
+  Values want = h.kept ? merged({kProgress}) : Values{};
+  want["score"] = 13;
+  want["new"] = 1;
+  EXPECT_EQ(reopened(path), want);
+  EXPECT_EQ(askInt(path, "SELECT count(*) FROM sqlite_master"), 2) << "the game's table alone";
+  EXPECT_FALSE(fs::exists(aside.substr(0, aside.size() - 1) + "2")) << "rebuilt once";
+}
+
+INSTANTIATE_TEST_SUITE_P(StoreFiles, HostileStore, ::testing::ValuesIn(kHostile),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A value far beyond anything the game stores, in the game's own table: it is not read (the
+// start stays quick; SQLite refuses to read it), and every other value is.
+TEST_F(StoreFiles, AHugeEntryIsSkippedAndTheRestRead) {
+  for (const char* huge : {"('junk', zeroblob(50000000))", "(CAST(zeroblob(5000000) AS TEXT), 5)",
+                           "('text', printf('%.*c', 5000000, 'x'))"}) {
+    SCOPED_TRACE(huge);
+    const std::string path = folder(std::to_string(std::hash<std::string>()(huge))) + "/p.db";
+    ourStoreAnd(path, std::string("INSERT INTO progress VALUES") + huge + ";");
+    Store s;
+    std::string message;
+    ASSERT_TRUE(s.open(path, &message));
+    EXPECT_EQ(s.values(), merged({kProgress}));
+    EXPECT_NE(message.find("1 entries that were not integers were skipped"), std::string::npos)
+        << message;
+    s.write({{"score", 13}});
+    Store again;
+    ASSERT_TRUE(again.open(path));
+    EXPECT_EQ(again.values(), merged({kProgress, {{"score", 13}}}));
+  }
+}
+
+// ---- Paths that are not a store file, and files that cannot be used ----------------------------
+
+TEST_F(StoreFiles, WhatIsNotARegularFileIsRefusedAndLeftAlone) {
+  const std::string folderPath = dir_ + "/folder.db", fifo = dir_ + "/fifo.db";
+  fs::create_directories(folderPath);
+  writeFile(folderPath + "/inside", "mine");
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  for (const std::string& path : {folderPath, fifo, std::string("/dev/null")}) {
+    SCOPED_TRACE(path);
+    Store s;
+    std::string message;
+    EXPECT_FALSE(s.open(path, &message));
+    EXPECT_EQ(message.rfind("progress store " + path + " is "), 0u) << message;
+    EXPECT_NE(message.find("left as it is"), std::string::npos) << message;
+    s.write({{"score", 1}}, &message);
+    EXPECT_EQ(s.get("score"), 1);
+    EXPECT_FALSE(fs::exists(path + ".damaged-1"));
+    EXPECT_FALSE(fs::exists(path + "-journal"));
+  }
+  EXPECT_EQ(readFile(folderPath + "/inside"), "mine");
+  EXPECT_TRUE(fs::is_fifo(fifo));
+}
+
+struct OpenFailure {
+  const char* name;
+  // Leaves the case at path (in a folder of its own); returns the bytes the file holds, or ""
+  // when there is none.
+  std::string (*make)(const std::string& path);
+  const char* says;  // the part of the message that names the failure
+};
+
+void PrintTo(const OpenFailure& f, std::ostream* os) {
+  *os << f.name;
+}
+
+void fileSizeLimit(rlim_t bytes) {
+  signal(SIGXFSZ, SIG_IGN);
+  rlimit limit;
+  getrlimit(RLIMIT_FSIZE, &limit);
+  limit.rlim_cur = std::min(bytes, limit.rlim_max);
+  setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+// A store with a hot journal: the copy of a file and its journal taken in the middle of a
+// transaction, as a crash leaves them.
+void withHotJournal(const std::string& path) {
+  manyKeys(path + ".live");
+  sqlite3* db = nullptr;
+  sqlite3_open((path + ".live").c_str(), &db);
+  sqlite3_exec(db, "PRAGMA cache_size=1; BEGIN; UPDATE progress SET value = value + 1;", nullptr,
+               nullptr, nullptr);
+  fs::copy_file(path + ".live", path);
+  fs::copy_file(path + ".live-journal", path + "-journal");
+  sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(db);
+  fs::remove(path + ".live");
+}
+
+const OpenFailure kOpenFailures[] = {
+    {"UnreadableFile",
+     [](const std::string& p) {
+       manyKeys(p);
+       chmod(p.c_str(), 0);
+       return readFileAsOwner(p);
+     },
+     "cannot be opened: permission denied"},
+    {"ReadOnlyFileWithAHotJournal",
+     [](const std::string& p) {
+       withHotJournal(p);
+       chmod(p.c_str(), 0444);
+       return readFile(p);
+     },
+     "cannot be opened: permission denied"},
+    {"EmptyFileInAReadOnlyFolder",
+     [](const std::string& p) {
+       writeFile(p, "");
+       chmod(fs::path(p).parent_path().c_str(), 0555);
+       return std::string();
+     },
+     "cannot be opened: permission denied"},
+    {"NoStoreInAReadOnlyFolder",
+     [](const std::string& p) {
+       chmod(fs::path(p).parent_path().c_str(), 0555);
+       return std::string();
+     },
+     "cannot be made: permission denied"},
+    {"NoStoreOnAFullDisk",
+     [](const std::string&) {
+       fileSizeLimit(0);
+       return std::string();
+     },
+     "cannot be made: the disk is full"},
+};
+
+class OpenFails : public StoreFiles, public ::testing::WithParamInterface<OpenFailure> {};
+
+// Named for what it is, and nothing is moved aside or left behind: a second start finds the
+// folder as the first did.
+TEST_P(OpenFails, IsNamedForWhatItIsAndTouchesNothing) {
+  const OpenFailure& f = GetParam();
+  const std::string home = folder("case");
+  const std::string path = home + "/progress.db";
+  const int status = inChild(true, [&] {
+    const std::string bytes = f.make(path);
+    auto listing = [&] {
+      std::vector<std::string> names;
+      for (const auto& e : fs::directory_iterator(home)) names.push_back(e.path().string());
+      std::sort(names.begin(), names.end());
+      return names;
+    };
+    const std::vector<std::string> before = listing();
+    for (int start = 0; start < 2; ++start) {
+      Store s;
+      std::string message;
+      EXPECT_FALSE(s.open(path, &message));
+      EXPECT_EQ(message, "progress store " + path + " " + f.says +
+                             "; progress is kept in memory only for this run");
+      s.write({{"score", 5}});
+      EXPECT_EQ(s.get("score"), 5);
+    }
+    EXPECT_EQ(listing(), before) << "nothing moved aside, nothing left behind";
+    if (!bytes.empty()) {
+      EXPECT_EQ(readFileAsOwner(path), bytes);
+    }
+    fs::permissions(home, fs::perms::owner_all, fs::perm_options::add);
+  });
+  EXPECT_EQ(status, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(StoreFiles, OpenFails, ::testing::ValuesIn(kOpenFailures),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Ways a file can refuse a group: before it starts, at its commit, or halfway through.
 struct Refusal {
