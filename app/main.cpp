@@ -8,6 +8,7 @@
 #include "app/control.h"
 #include "app/options.h"
 #include "app/runner.h"
+#include "app/store_lock.h"
 #include "app/window_loop.h"
 #include "bot/bot.h"
 
@@ -27,6 +28,19 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (options.headless) SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+
+  // Held until the process ends: a second copy on the same store says so and leaves before it
+  // reads anything, so the two can never undo each other's saves.
+  if (options.storePath.empty()) options.storePath = bp::defaultStorePath();
+  const bp::StoreLock lock(options.storePath);
+  if (lock.state() == bp::StoreLock::State::taken) {
+    fprintf(stderr, "bloompot: %s (another copy of the game uses the progress store %s)\n",
+            bp::kAlreadyRunning, options.storePath.c_str());
+    if (!options.headless)
+      SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Bloompot",
+                               (std::string(bp::kAlreadyRunning) + ".").c_str(), nullptr);
+    return bp::kAlreadyRunningExit;
+  }
 
   bp::Runner runner(options);
   if (!options.headless) {

@@ -252,7 +252,8 @@ std::string manPage() {
   out += ".SH EXIT STATUS\n" +
          roff(
              "0 when the game ends; 2 for an unknown option or a bad value, with a message on "
-             "standard error.") +
+             "standard error; 3 when another copy of the game is running on the same progress "
+             "store.") +
          "\n";
   return out;
 }

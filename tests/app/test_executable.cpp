@@ -1,6 +1,8 @@
 // The executable as a player or a script starts it.
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -95,6 +97,56 @@ TEST(Executable, ADamagedStoreIsMovedAsideNotOverwritten) {
   for (auto& e : std::filesystem::directory_iterator(std::filesystem::path(store).parent_path()))
     if (e.path().filename().string().find("progress.db.damaged") == 0) movedAside = true;
   EXPECT_TRUE(movedAside);
+}
+
+// A game under the control protocol that has answered its first command: it holds its store.
+struct RunningGame {
+  pid_t pid = -1;
+  int in = -1;
+  explicit RunningGame(const std::string& store) {
+    int toGame[2], fromGame[2];
+    if (pipe(toGame) != 0 || pipe(fromGame) != 0) return;
+    pid = fork();
+    if (pid == 0) {
+      dup2(toGame[0], 0);
+      dup2(fromGame[1], 1);
+      close(toGame[1]);
+      close(fromGame[0]);
+      execl(BLOOMPOT_BINARY, BLOOMPOT_BINARY, "--headless", "--control", "--store", store.c_str(),
+            static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    close(toGame[0]);
+    close(fromGame[1]);
+    in = toGame[1];
+    char c = 0;
+    if (write(in, "state\n", 6) != 6) return;
+    while (read(fromGame[0], &c, 1) == 1 && c != '\n') {
+    }
+    close(fromGame[0]);
+  }
+  // Ends as a crash would: no word, no clean-up.
+  void kill9() {
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+    close(in);
+  }
+};
+
+TEST(Executable, ASecondCopyOnTheSameStoreSaysSoAndLeavesUntilTheFirstIsGone) {
+  const std::string store = tempStore("exe_second_copy");
+  RunningGame first(store);
+  ASSERT_GT(first.pid, 0);
+  Result second = run("--headless --frames 5 --store " + store);
+  EXPECT_EQ(second.code, 3) << second.out;
+  EXPECT_NE(second.out.find("bloompot: Bloompot is already running"), std::string::npos)
+      << second.out;
+  Result elsewhere = run("--headless --frames 5 --store " + tempStore("exe_second_copy_other"));
+  EXPECT_EQ(elsewhere.code, 0) << "another store is another game: " << elsewhere.out;
+
+  first.kill9();
+  Result after = run("--headless --frames 5 --store " + store);
+  EXPECT_EQ(after.code, 0) << "a killed game leaves no lock behind: " << after.out;
 }
 
 }  // namespace
