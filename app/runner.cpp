@@ -10,7 +10,18 @@ Runner::Runner(const Options& options) : options_(options), ads_(options.ads, op
   std::string path = options.storePath.empty() ? defaultStorePath() : options.storePath;
   std::string message;
   store_.open(path, &message);
-  if (!message.empty()) fprintf(stderr, "bloompot: %s\n", message.c_str());
+  if (!message.empty()) app_.report(message);
+  if (!options.headless) {
+    preferencesPath_ = preferencesPath(path);
+    preferences_ = loadPreferences(preferencesPath_, &message);
+    if (!message.empty()) fprintf(stderr, "bloompot: %s\n", message.c_str());
+    // Nothing saved yet: a new game, whose first battle and first catch get their hints.
+    if (store_.get("firsttime") == 0 && !(preferences_.moveHint && preferences_.catchHint)) {
+      preferences_.moveHint = preferences_.catchHint = true;
+      savePreferences();
+    }
+    audio_.setMuted(!musicOn(preferences_.sound), !effectsOn(preferences_.sound));
+  }
   if (!options.headless && !audio_.open())
     fprintf(stderr, "bloompot: no audio device; playing silently\n");
   Platform p{&store_, &ads_, &audio_, &app_};
@@ -32,6 +43,27 @@ void Runner::tick(const Input& in) {
   audio_.silenceMusic(ads_.covering());
   ++frames_;
   writeDueShots();
+}
+
+void Runner::Services::report(const std::string& message) {
+  AppServices::report(message);
+  // A store that fails at every save says so once; a few are all a player reads anyway.
+  constexpr size_t kKept = 8;
+  if (notices.size() < kKept) notices.push_back(message);
+}
+
+std::vector<std::string> Runner::takeNotices() {
+  std::vector<std::string> out(app_.notices.begin(), app_.notices.end());
+  app_.notices.clear();
+  return out;
+}
+
+void Runner::savePreferences() {
+  std::string message;
+  if (preferencesPath_.empty() || bp::savePreferences(preferencesPath_, preferences_, &message))
+    return;
+  if (!preferencesFailed_) fprintf(stderr, "bloompot: %s\n", message.c_str());
+  preferencesFailed_ = true;
 }
 
 void Runner::writeDueShots() {

@@ -2,11 +2,13 @@
 // the window loop, the headless loop, the control protocol, tests and benchmarks.
 #pragma once
 
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/options.h"
+#include "app/preferences.h"
 #include "core/game.h"
 #include "engine/ads.h"
 #include "engine/app_services.h"
@@ -19,7 +21,9 @@ namespace bp {
 class Runner {
  public:
   // Opens the store (moving a damaged one aside, with a message on stderr), makes the ad
-  // provider and, unless headless, opens audio; then builds the game and runs its start-up.
+  // provider and, unless headless, reads the preferences beside the store (a new game makes
+  // its hints due) and opens audio with the sound they set; then builds the game and runs its
+  // start-up.
   explicit Runner(const Options& options);
   ~Runner();
 
@@ -51,13 +55,29 @@ class Runner {
   Audio& audio() { return audio_; }
   const Options& options() const { return options_; }
 
+  // The player's settings (defaults when headless: then nothing reads or writes the file).
+  Preferences& preferences() { return preferences_; }
+  // Writes them to their file; a failure is a line on stderr, once.
+  void savePreferences();
+  // What the store had to say since the last call (each one also went to stderr), oldest
+  // first: messages for the player, a window shows them.
+  std::vector<std::string> takeNotices();
+
  private:
+  // The game's application services, collecting what it reports on the store.
+  struct Services : AppServices {
+    void report(const std::string& message) override;
+    std::deque<std::string> notices;
+  };
   void writeDueShots();
   Options options_;
   Store store_;
   LocalAds ads_;
   Audio audio_;
-  AppServices app_;
+  Services app_;
+  Preferences preferences_;
+  std::string preferencesPath_;  // "" when headless
+  bool preferencesFailed_ = false;
   std::unique_ptr<Game> game_;
   std::unique_ptr<OffscreenRenderer> offscreen_;
   uint64_t frames_ = 0;

@@ -5,7 +5,12 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <deque>
+#include <string>
+#include <vector>
 
+#include "app/hints.h"
+#include "app/overlay.h"
 #include "app/tick_schedule.h"
 #include "app/window_fit.h"
 #include "bot/bot.h"
@@ -19,6 +24,10 @@ namespace {
 
 constexpr int kWindowBorder = 4;  // a window manager's frame on the sides and at the bottom
 constexpr int kIconSize = 64;     // what task switchers show; title bars scale it down
+// The smallest window the game stays readable in: the 9:16 box at half the 540 × 960 the art
+// is drawn for, where its smallest lettering (the menu's page names, the book's labels) is
+// still about 6 pixels high and a tap target no smaller than a fingertip on a phone.
+constexpr int kMinWindowW = 270, kMinWindowH = 480;
 
 // Pointer and back key gathered from SDL events between two ticks. A press and its release
 // between the same two ticks still give a pressed frame followed by a released one.
@@ -74,6 +83,13 @@ struct WindowLoop::Impl {
   bool running = true;
   bool ticking = true;
   bool redraw = true;  // the next frame is drawn whatever it shows
+  // The application layer over the game (none headless): speaker, hints, store notices.
+  std::unique_ptr<Overlay> overlay;
+  Hints hints{false, false};
+  OverlayLook drawnLook;  // what the overlay showed in the frame on screen
+  bool speakerShown = false;
+  std::deque<std::string> notices;
+  int noticeAge = 0;
   double lastNow = 0;
   // The window's first passes, until the window manager has framed it and it sits within the
   // usable area (see settle()).
@@ -84,6 +100,11 @@ struct WindowLoop::Impl {
 
   Impl(Runner& r, Bot* bot) : runner(r), autoplay(bot) {}
   void handle(const SDL_Event& e);
+  bool overlayOn() const { return overlay != nullptr; }
+  void cycleSound();
+  void takeNotices();
+  void toggleFullScreen();
+  OverlayLook look() const;
   void pause(bool on);
   void settle();
   void tickOnce();
@@ -123,21 +144,33 @@ void WindowLoop::Impl::handle(const SDL_Event& e) {
     case SDL_APP_DIDENTERFOREGROUND:
       pause(false);
       break;
-    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONDOWN: {
+      const Vec2 at{static_cast<float>(e.button.x), static_cast<float>(e.button.y)};
       // A mouse has no back key on screen: its back button and a right click are one.
       if (e.button.button == SDL_BUTTON_X1 || e.button.button == SDL_BUTTON_RIGHT) {
         gather.backPending = true;
-      } else if (e.button.button == SDL_BUTTON_LEFT && !autoplay) {
-        gather.screen = {static_cast<float>(e.button.x), static_cast<float>(e.button.y)};
-        if (runner.ads().covering()) {
-          runner.ads().press(gather.screen.x / game.camera.screenW,
-                             gather.screen.y / game.camera.screenH);
-        } else {
-          gather.down = true;
-          gather.pressPending = true;
+        break;
+      }
+      if (e.button.button != SDL_BUTTON_LEFT) break;
+      if (!runner.ads().covering()) {
+        // Any tap sends a notice away, and still reaches the game: a notice never costs a
+        // tap in the middle of a battle (the web page's lets taps through too).
+        if (!notices.empty()) noticeAge = std::max(noticeAge, kNoticeTicks - kNoticeFadeTicks);
+        if (speakerShown && speakerHit(game.camera, at)) {
+          cycleSound();  // its own tap: the game sees neither it nor its release
+          break;
         }
       }
+      if (autoplay) break;
+      gather.screen = at;
+      if (runner.ads().covering()) {
+        runner.ads().press(at.x / game.camera.screenW, at.y / game.camera.screenH);
+      } else {
+        gather.down = true;
+        gather.pressPending = true;
+      }
       break;
+    }
     case SDL_MOUSEBUTTONUP:
       if (e.button.button == SDL_BUTTON_LEFT && gather.down) {
         gather.screen = {static_cast<float>(e.button.x), static_cast<float>(e.button.y)};
@@ -149,11 +182,20 @@ void WindowLoop::Impl::handle(const SDL_Event& e) {
       if (gather.down)
         gather.screen = {static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)};
       break;
-    case SDL_KEYDOWN:
-      if (!e.key.repeat && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_BACKSPACE ||
-                            e.key.keysym.sym == SDLK_AC_BACK))
+    case SDL_KEYDOWN: {
+      if (e.key.repeat) break;
+      const SDL_Keycode key = e.key.keysym.sym;
+      if (key == SDLK_ESCAPE || key == SDLK_BACKSPACE || key == SDLK_AC_BACK)
         gather.backPending = true;
+      else if (key == SDLK_m && overlayOn())
+        cycleSound();
+#ifndef __EMSCRIPTEN__  // a browser keeps these keys for itself; the page asks for full screen
+      else if (key == SDLK_F11 ||
+               ((key == SDLK_RETURN || key == SDLK_KP_ENTER) && (e.key.keysym.mod & KMOD_ALT)))
+        toggleFullScreen();
+#endif
       break;
+    }
     default:
       break;
   }
@@ -189,6 +231,42 @@ void WindowLoop::Impl::settle() {
   SDL_SetWindowPosition(window, box.x, box.y);
 }
 
+void WindowLoop::Impl::cycleSound() {
+  Preferences& p = runner.preferences();
+  p.sound = nextSound(p.sound);
+  runner.audio().setMuted(!musicOn(p.sound), !effectsOn(p.sound));
+  runner.savePreferences();
+}
+
+void WindowLoop::Impl::toggleFullScreen() {
+  const bool on = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) == 0;
+  if (SDL_SetWindowFullscreen(window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) return;
+  runner.preferences().fullScreen = on;
+  runner.savePreferences();
+  redraw = true;
+}
+
+void WindowLoop::Impl::takeNotices() {
+  std::vector<std::string> told = runner.takeNotices();
+#ifndef __EMSCRIPTEN__  // the page shows the store's messages itself, over the canvas
+  for (const std::string& n : told) notices.push_back(noticeText(n, runner.store().path()));
+#endif
+}
+
+OverlayLook WindowLoop::Impl::look() const {
+  OverlayLook l;
+  if (!overlayOn()) return l;
+  l.speaker = speakerShown;
+  l.sound = runner.preferences().sound;
+  l.hint = hints.showing();
+  l.hintPhase = hintPhase(l.hint, hints.age());
+  if (!notices.empty()) {
+    l.notice = notices.front();
+    l.noticeAlpha = noticeAlpha(noticeAge);
+  }
+  return l;
+}
+
 // The game stops with the window, and its sound with it.
 void WindowLoop::Impl::pause(bool on) {
   paused = on;
@@ -206,6 +284,22 @@ void WindowLoop::Impl::tickOnce() {
     in.back = in.back || back;
   }
   runner.tick(in);
+  if (!overlayOn()) return;
+  const MainC& m = runner.game().main;
+  hints.tick(in, viewOf(m));
+  Preferences& p = runner.preferences();
+  if (hints.moveDue() != p.moveHint || hints.catchDue() != p.catchHint) {
+    p.moveHint = hints.moveDue();
+    p.catchHint = hints.catchDue();
+    runner.savePreferences();
+  }
+  // The lock animation plays on the menu: the speaker stays through it.
+  speakerShown = m.stage == code::kMenu || m.stage == code::kLockAnim;
+  takeNotices();
+  if (!notices.empty() && ++noticeAge >= kNoticeTicks) {
+    notices.pop_front();
+    noticeAge = 0;
+  }
 }
 
 // True when there is a frame to present.
@@ -220,15 +314,23 @@ bool WindowLoop::Impl::draw() {
   renderer->setOutputHeight(areaH);
   // A frame the same as the one on screen is neither drawn nor presented: a screen waiting
   // for a tap costs next to nothing. The ad card and window changes draw afresh.
+  // The overlay is drawn over each frame drawn; when it changes, so does the frame.
+  const OverlayLook now = look();
+  if (!(now == drawnLook)) redraw = true;
   bool present = true;
   if (runner.ads().covering()) {
     drawAdCard(sdl, runner.ads(), game.camera.screenW, game.camera.screenH);
     redraw = true;
+    return true;
   } else if (redraw) {
     renderer->draw(game.scene, game.camera);
     redraw = false;
   } else {
     present = renderer->drawIfChanged(game.scene, game.camera);
+  }
+  if (present && overlay) {
+    overlay->draw(now, game.camera, areaH);
+    drawnLook = now;
   }
   return present;
 }
@@ -267,12 +369,19 @@ WindowLoop::WindowLoop(Runner& runner, Bot* autoplay)
   if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0)
     box = fitWindow({usable.x, usable.y, usable.w, usable.h}, titleBarAllowance(usable.h),
                     kWindowBorder, 9, 16);
-  m.window = SDL_CreateWindow("Bloompot", box.x, box.y, box.w, box.h,
-                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+#ifndef __EMSCRIPTEN__
+  // Full screen as the player left it: the game in its 9:16 box, with bars.
+  if (runner.preferences().fullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+#endif
+  m.window = SDL_CreateWindow("Bloompot", box.x, box.y, box.w, box.h, flags);
   if (!m.window) {
     fprintf(stderr, "bloompot: cannot open a window: %s\n", SDL_GetError());
     return;
   }
+#ifndef __EMSCRIPTEN__  // the page sizes the canvas
+  SDL_SetWindowMinimumSize(m.window, kMinWindowW, kMinWindowH);
+#endif
   setWindowIcon(
       m.window, [](cairo_t* cr, double w, double) { paintAppIcon(cr, static_cast<int>(w)); },
       kIconSize);
@@ -283,11 +392,20 @@ WindowLoop::WindowLoop(Runner& runner, Bot* autoplay)
     return;
   }
   m.renderer = std::make_unique<Renderer>(m.sdl, runner.game().content->pictures);
+  if (!runner.options().headless) {
+    m.overlay = std::make_unique<Overlay>(m.sdl);
+    const Preferences& p = runner.preferences();
+    m.hints = Hints(p.moveHint, p.catchHint);
+    const int stage = runner.game().main.stage;
+    m.speakerShown = stage == code::kMenu || stage == code::kLockAnim;
+    m.takeNotices();
+  }
 }
 
 WindowLoop::~WindowLoop() {
   Impl& m = *impl_;
   if (m.frameLog) fclose(m.frameLog);
+  m.overlay.reset();
   m.renderer.reset();
   if (m.sdl) SDL_DestroyRenderer(m.sdl);
   if (m.window) SDL_DestroyWindow(m.window);

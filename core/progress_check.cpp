@@ -147,7 +147,7 @@ void MainC::checkLoadedProgress() {
       appendList(group, "tres", "tres", tres);
       std::string message;
       g.store.write(group, &message);
-      if (!message.empty()) fprintf(stderr, "bloompot: %s\n", message.c_str());
+      if (!message.empty()) g.app.report(message);
     }
   }
   // The garden keys are read again on every garden entry; their ranges are checked there too.
@@ -156,8 +156,7 @@ void MainC::checkLoadedProgress() {
   clampInt(r, "trgz1", trgz1, 0, 2);
   clampInt(r, "trgz2", trgz2, 0, 2);
   clampInt(r, "gdj", gdj, 0, 1);
-  if (!r.text.empty())
-    fprintf(stderr, "bloompot: the progress store was repaired:\n%s", r.text.c_str());
+  if (!r.text.empty()) g.app.report("the progress store was repaired:\n" + r.text);
 }
 
 }  // namespace bp

@@ -1,6 +1,9 @@
 // What the game asks of the application around it.
 #pragma once
 
+#include <cstdio>
+#include <string>
+
 namespace bp {
 
 class AppServices {
@@ -12,6 +15,13 @@ class AppServices {
   virtual void quit() { quitRequested = true; }
   // A good moment to give memory back (before play starts, never during play).
   virtual void memoryCleanup() { ++cleanups; }
+
+  // Something about the progress store the player should know (a save that failed, a store
+  // that was damaged, repaired or refused): a line on stderr here; a window shows it too.
+  virtual void report(const std::string& message) {
+    bool ends = !message.empty() && message.back() == '\n';
+    fprintf(stderr, "bloompot: %s%s", message.c_str(), ends ? "" : "\n");
+  }
 
   bool quitRequested = false;
   int cleanups = 0;

@@ -41,6 +41,7 @@ bool Audio::open() {
     std::lock_guard<std::mutex> hold(mixLock_);
     mixer_.setMusic(&musicPcm_);
     mixer_.setPaused(paused_);
+    mixer_.setEffectsMuted(effectsMuted_);
   }
   // SDL_mixer's own channels stay idle: the whole master is ours, written after its mix.
   Mix_SetPostMix(&Audio::mixInto, this);
@@ -66,7 +67,7 @@ void Audio::mixInto(void* self, uint8_t* stream, int bytes) {
 void Audio::applyMusic() {
   if (!open_) return;
   std::lock_guard<std::mutex> hold(mixLock_);
-  if (musicOn_ && !silenced_)
+  if (musicOn_ && !silenced_ && !musicMuted_)
     mixer_.startMusic();
   else
     mixer_.stopMusic();
@@ -89,12 +90,22 @@ void Audio::silenceMusic(bool silenced) {
   applyMusic();
 }
 
+void Audio::setMuted(bool music, bool effects) {
+  if (music == musicMuted_ && effects == effectsMuted_) return;
+  musicMuted_ = music;
+  effectsMuted_ = effects;
+  if (!open_) return;
+  applyMusic();
+  std::lock_guard<std::mutex> hold(mixLock_);
+  mixer_.setEffectsMuted(effects);
+}
+
 void Audio::play(Sfx s) {
   size_t i = static_cast<size_t>(s);
   if (i >= requests_.size()) return;
   ++requests_[i];
   // An effect asked for while paused belongs to a moment nobody hears: it is dropped.
-  if (!open_ || paused_ || sfxPcm_[i].empty()) return;
+  if (!open_ || paused_ || effectsMuted_ || sfxPcm_[i].empty()) return;
   std::lock_guard<std::mutex> hold(mixLock_);
   mixer_.play(&sfxPcm_[i], sfxLevel(s));
 }

@@ -38,8 +38,16 @@ class Audio {
   void silenceMusic(bool silenced);
   bool musicSilenced() const { return silenced_; }
 
-  // Starts an effect, dropped when every voice is busy or the sound is paused. Counted in
-  // requests() either way.
+  // The player's sound setting: music and effects each on or off, independent of the game's
+  // wish for music, of silenceMusic() and of setPaused(). Music turned off fades out and, turned
+  // on again, comes back from its top if the game still wants it; effects turned off fade out
+  // and new ones are dropped. Never a click either way. May be called before open().
+  void setMuted(bool music, bool effects);
+  bool musicMuted() const { return musicMuted_; }
+  bool effectsMuted() const { return effectsMuted_; }
+
+  // Starts an effect, dropped when every voice is busy, the sound is paused or effects are
+  // muted. Counted in requests() either way.
   void play(Sfx s);
   // How many times the game has asked for `s` since this object was made, device or not.
   int requests(Sfx s) const;
@@ -66,6 +74,8 @@ class Audio {
   bool musicOn_ = false;
   bool silenced_ = false;
   bool paused_ = false;
+  bool musicMuted_ = false;
+  bool effectsMuted_ = false;
   std::array<int, static_cast<size_t>(Sfx::Count)> requests_{};
   std::vector<int16_t> musicPcm_;  // the mixer plays straight from these buffers
   std::vector<std::vector<int16_t>> sfxPcm_;

@@ -102,6 +102,10 @@ void Mixer::setPaused(bool paused) {
   paused_ = paused;
 }
 
+void Mixer::setEffectsMuted(bool muted) {
+  effectsMuted_ = muted;
+}
+
 void Mixer::mixBlock(float* lr, int frames) {
   for (int f = 0; f < frames; ++f) {
     float* s = lr + 2 * f;
@@ -123,10 +127,15 @@ void Mixer::mixBlock(float* lr, int frames) {
         if (musicAt_ + 1 >= m.size()) musicAt_ = 0;
       }
     }
+    effectsGain_ = effectsMuted_ ? std::max(0.f, effectsGain_ - kFadeStep)
+                                 : std::min(1.f, effectsGain_ + kFadeStep);
+    // Faded out, the effects under way are over: none comes back half-way through.
+    if (effectsMuted_ && effectsGain_ <= 0)
+      for (Voice& v : voices_) v.pcm = nullptr;
     for (Voice& v : voices_) {
       if (!v.pcm) continue;
       const std::vector<int16_t>& p = *v.pcm;
-      float k = v.level * kFromPcm;
+      float k = v.level * effectsGain_ * kFromPcm;
       s[0] += p[v.at] * k;
       s[1] += p[v.at + 1] * k;
       v.at += 2;

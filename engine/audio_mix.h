@@ -93,6 +93,12 @@ class Mixer {
   void setPaused(bool paused);
   bool holding() const { return paused_ && pauseGain_ <= 0; }
 
+  // Effects off (the player's sound setting): the effects under way fade out over kFadeFrames
+  // and are then dropped; play() still takes new ones, which sound only once effects are back
+  // on (the caller drops them instead). On: the next effects play as usual.
+  void setEffectsMuted(bool muted);
+  bool effectsMuted() const { return effectsMuted_; }
+
   // The next `frames` frames of the master into `out` (2 × frames samples).
   void mix(int16_t* out, int frames);
   // Frames mixed so far: where in the output a sound started now begins (plus the limiter's lag).
@@ -113,6 +119,8 @@ class Mixer {
   std::array<Voice, kVoices> voices_{};
   bool paused_ = false;
   float pauseGain_ = 1;
+  bool effectsMuted_ = false;
+  float effectsGain_ = 1;
   Limiter limiter_{kCeiling};
   std::vector<float> scratch_;
   uint64_t mixed_ = 0;

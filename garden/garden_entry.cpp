@@ -81,7 +81,9 @@ void saveHunt(MainC& m) {
   group.emplace_back("trgz1", m.trgz1);
   group.emplace_back("trgz2", m.trgz2);
   group.emplace_back("gdj", m.gdj);
-  m.g.store.write(group);
+  std::string message;
+  m.g.store.write(group, &message);
+  if (!message.empty()) m.g.app.report(message);
 }
 
 void back(MainC& m) {

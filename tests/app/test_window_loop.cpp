@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+#include <fstream>
+#include <sstream>
+
+#include "app/overlay.h"
 #include "app/runner.h"
 #include "app/tick_schedule.h"
 #include "app/window_loop.h"
@@ -134,6 +138,98 @@ TEST(WindowLoop, MinimisedTheGameAndItsSoundStop) {
   f.loop->frame(3.0);
   EXPECT_EQ(f.runner->frames(), 2u);
   EXPECT_FALSE(f.runner->audio().paused());
+}
+
+// A left click at a point of the logical screen (what SDL gives for a real one).
+void pushClick(Vec2 at) {
+  SDL_Event e{};
+  e.type = SDL_MOUSEBUTTONDOWN;
+  e.button.button = SDL_BUTTON_LEFT;
+  e.button.state = SDL_PRESSED;
+  e.button.x = static_cast<int>(at.x);
+  e.button.y = static_cast<int>(at.y);
+  ASSERT_EQ(SDL_PushEvent(&e), 1);
+  e.type = SDL_MOUSEBUTTONUP;
+  e.button.state = SDL_RELEASED;
+  ASSERT_EQ(SDL_PushEvent(&e), 1);
+}
+
+void pushKey(SDL_Keycode key) {
+  SDL_Event e{};
+  e.type = SDL_KEYDOWN;
+  e.key.state = SDL_PRESSED;
+  e.key.keysym.sym = key;
+  ASSERT_EQ(SDL_PushEvent(&e), 1);
+}
+
+std::string preferencesFile(const Runner& r) {
+  std::stringstream text;
+  text << std::ifstream(preferencesPath(r.options().storePath)).rdbuf();
+  return text.str();
+}
+
+// The speaker's tap changes the sound and never reaches the game; the M key does the same;
+// the setting is in the preferences file for the next start, which starts with it.
+TEST(WindowLoop, TheSpeakerCyclesTheSoundAndItsTapIsNotTheGames) {
+  WindowFixture f(false);
+  ASSERT_TRUE(f.loop->ok());
+  f.toTheMenu();
+  Game& game = f.runner->game();
+  double t = 1.0;
+  int n = 0;
+  auto frames = [&](int count) {
+    for (int i = 0; i < count; ++i) {
+      ASSERT_TRUE(f.loop->frame(t + ++n * T));
+      ASSERT_FALSE(game.input.pressed) << "frame " << n;
+    }
+  };
+  frames(2);
+  pushClick(game.camera.worldToScreen(kSpeakerCentre));
+  frames(3);
+  EXPECT_EQ(f.runner->preferences().sound, Sound::MusicOff);
+  EXPECT_TRUE(f.runner->audio().musicMuted());
+  EXPECT_FALSE(f.runner->audio().effectsMuted());
+  EXPECT_NE(preferencesFile(*f.runner).find("sound=music-off"), std::string::npos);
+  pushKey(SDLK_m);
+  frames(2);
+  EXPECT_EQ(f.runner->preferences().sound, Sound::Off);
+  EXPECT_TRUE(f.runner->audio().effectsMuted());
+  EXPECT_EQ(game.main.stage, code::kMenu);
+
+  f.loop.reset();
+  Runner again(f.options);
+  EXPECT_EQ(again.preferences().sound, Sound::Off);
+  EXPECT_TRUE(again.audio().musicMuted() && again.audio().effectsMuted());
+}
+
+// The first battle of a new game shows the hint until the first tap, and that tap still moves
+// the pot; the hint is then done for good.
+TEST(WindowLoop, TheFirstBattlesHintTakesNoTapFromTheGame) {
+  WindowFixture f(false);
+  ASSERT_TRUE(f.loop->ok());
+  EXPECT_TRUE(f.runner->preferences().moveHint) << "a new game";
+  f.toTheMenu();
+  Game& game = f.runner->game();
+  double t = 1.0;
+  int n = 0;
+  auto frames = [&](int count) {
+    for (int i = 0; i < count; ++i) ASSERT_TRUE(f.loop->frame(t + ++n * T));
+  };
+  frames(1);
+  pushClick(game.camera.worldToScreen({-3.47f, 6.86f}));  // battle page 1
+  frames(2);
+  ASSERT_EQ(game.main.stage, code::kVersus);
+  for (int i = 0; i < 200 && game.main.stage != code::kBattle; ++i) frames(1);
+  ASSERT_EQ(game.main.stage, code::kBattle);
+  EXPECT_TRUE(f.runner->preferences().moveHint);
+  pushClick(game.camera.worldToScreen({2.f, 1.f}));
+  frames(2);
+  Vec3 pot = game.scene.find("flor").pos();
+  EXPECT_NEAR(pot.x, 2.f, 0.05f);
+  EXPECT_NEAR(pot.y, 0.8f, 0.05f);
+  EXPECT_FALSE(f.runner->preferences().moveHint);
+  EXPECT_TRUE(f.runner->preferences().catchHint);
+  EXPECT_NE(preferencesFile(*f.runner).find("move_hint=done"), std::string::npos);
 }
 
 TEST(WindowLoop, ClosingTheWindowEndsTheLoop) {

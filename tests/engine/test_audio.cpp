@@ -103,6 +103,25 @@ TEST(AudioDevice, PausingDropsNewEffectsAndTheAdCardKeepsTheMusicWish) {
   EXPECT_TRUE(audio.musicSounding());
 }
 
+TEST(AudioDevice, TheSoundSettingMutesMusicAndEffectsApartFromTheGamesWish) {
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  Audio audio;
+  audio.setMuted(true, true);  // as a start with the sound off sets it, before the device
+  if (!audio.open()) GTEST_SKIP() << "no audio driver here: " << SDL_GetError();
+  audio.playMusic();
+  EXPECT_TRUE(audio.musicPlaying()) << "the game still wants it";
+  EXPECT_FALSE(audio.musicSounding()) << "but nothing starts";
+  audio.play(Sfx::Catch);
+  EXPECT_EQ(audio.effectsPlaying(), 0);
+  EXPECT_EQ(audio.requests(Sfx::Catch), 1);
+  audio.setMuted(true, false);  // music off, effects on
+  audio.play(Sfx::Catch);
+  EXPECT_EQ(audio.effectsPlaying(), 1);
+  EXPECT_FALSE(audio.musicSounding());
+  audio.setMuted(false, false);
+  EXPECT_TRUE(audio.musicSounding());
+}
+
 TEST(AudioDevice, WithoutADeviceEverythingIsSilentAndMusicStateIsKept) {
   SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "no-such-driver", SDL_HINT_OVERRIDE);
   {

@@ -252,6 +252,23 @@ TEST(Mixer, APauseFadesOutHoldsEverythingAndResumesWhereItStood) {
   EXPECT_EQ(m.effectsPlaying(), 0) << "it ran its remaining length after the resume";
 }
 
+TEST(Mixer, EffectsTurnedOffFadeOutAreDroppedAndTheMusicPlaysOn) {
+  std::vector<int16_t> effect = constant(44100, 10000);  // long enough to be cut mid-way
+  Mixer m;
+  ASSERT_TRUE(m.play(&effect, 1));
+  std::vector<int16_t> before = run(m, 1000);
+  m.setEffectsMuted(true);
+  std::vector<int16_t> out = run(m, Mixer::kFadeFrames + Limiter::kLookahead + 10);
+  const int fadeStep = 10000 / Mixer::kFadeFrames + 4;
+  EXPECT_LE(std::abs(out[0] - before.back()), fadeStep);
+  EXPECT_LE(largestStep(out), fadeStep);
+  EXPECT_EQ(out.back(), 0);
+  EXPECT_EQ(m.effectsPlaying(), 0) << "over, not held for later";
+  m.setEffectsMuted(false);
+  ASSERT_TRUE(m.play(&effect, 1));
+  EXPECT_LE(largestStep(run(m, 2000)), fadeStep) << "back on: it fades in";
+}
+
 TEST(Mixer, AnEffectBeyondTheVoicesIsDropped) {
   std::vector<int16_t> effect = synthSfx(Sfx::Catch);
   Mixer m;
