@@ -10,7 +10,7 @@ Runner::Runner(const Options& options) : options_(options), ads_(options.ads, op
   std::string path = options.storePath.empty() ? defaultStorePath() : options.storePath;
   std::string message;
   store_.open(path, &message);
-  if (!message.empty()) app_.report(message);
+  if (!message.empty()) fprintf(stderr, "bloompot: %s\n", message.c_str());
   if (!options.headless) {
     preferencesPath_ = preferencesPath(path);
     preferences_ = loadPreferences(preferencesPath_, &message);
@@ -47,13 +47,14 @@ void Runner::tick(const Input& in) {
 
 void Runner::Services::report(const std::string& message) {
   AppServices::report(message);
-  // A store that fails at every save says so once; a few are all a player reads anyway.
+  // Repairs are told once, at the start; a few are all a player reads anyway.
   constexpr size_t kKept = 8;
   if (notices.size() < kKept) notices.push_back(message);
 }
 
 std::vector<std::string> Runner::takeNotices() {
-  std::vector<std::string> out(app_.notices.begin(), app_.notices.end());
+  std::vector<std::string> out = store_.takeNotices();
+  out.insert(out.end(), app_.notices.begin(), app_.notices.end());
   app_.notices.clear();
   return out;
 }

@@ -44,9 +44,10 @@ class Runner {
   void background();
 
   // What the player should be told about the progress store, oldest first and each once: a
-  // store refused, moved aside or rebuilt at the start, a save that failed. Every one is on
-  // stderr already; a window shows them over the game.
-  std::vector<std::string> takeNotices() { return store_.takeNotices(); }
+  // store refused, moved aside or rebuilt at the start, a save that failed (the store's own
+  // messages), values the game repaired on loading. Every one is on stderr already; a window
+  // shows them over the game.
+  std::vector<std::string> takeNotices();
 
   Game& game() { return *game_; }
   LocalAds& ads() { return ads_; }
@@ -59,12 +60,9 @@ class Runner {
   Preferences& preferences() { return preferences_; }
   // Writes them to their file; a failure is a line on stderr, once.
   void savePreferences();
-  // What the store had to say since the last call (each one also went to stderr), oldest
-  // first: messages for the player, a window shows them.
-  std::vector<std::string> takeNotices();
 
  private:
-  // The game's application services, collecting what it reports on the store.
+  // The game's application services, collecting what the game reports of the store.
   struct Services : AppServices {
     void report(const std::string& message) override;
     std::deque<std::string> notices;

@@ -36,7 +36,7 @@ void MainC::savebook() {
   w.emplace_back("kgbk", kgbk);
   std::string message;
   g.store.write(w, &message);
-  if (!message.empty()) g.app.report(message);
+  if (!message.empty()) fprintf(stderr, "bloompot: %s\n", message.c_str());
 }
 
 }  // namespace bp

@@ -147,7 +147,7 @@ void MainC::checkLoadedProgress() {
       appendList(group, "tres", "tres", tres);
       std::string message;
       g.store.write(group, &message);
-      if (!message.empty()) g.app.report(message);
+      if (!message.empty()) fprintf(stderr, "bloompot: %s\n", message.c_str());
     }
   }
   // The garden keys are read again on every garden entry; their ranges are checked there too.

@@ -113,7 +113,7 @@ void MainC::firstRunDefaults() {
   group.emplace_back("trget", trget);
   std::string message;
   g.store.write(group, &message);
-  if (!message.empty()) g.app.report(message);
+  if (!message.empty()) fprintf(stderr, "bloompot: %s\n", message.c_str());
 }
 
 }  // namespace bp

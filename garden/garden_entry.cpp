@@ -81,9 +81,7 @@ void saveHunt(MainC& m) {
   group.emplace_back("trgz1", m.trgz1);
   group.emplace_back("trgz2", m.trgz2);
   group.emplace_back("gdj", m.gdj);
-  std::string message;
-  m.g.store.write(group, &message);
-  if (!message.empty()) m.g.app.report(message);
+  m.g.store.write(group);
 }
 
 void back(MainC& m) {

@@ -232,6 +232,31 @@ TEST(WindowLoop, TheFirstBattlesHintTakesNoTapFromTheGame) {
   EXPECT_NE(preferencesFile(*f.runner).find("move_hint=done"), std::string::npos);
 }
 
+// What the window shows of the store: a store it had to refuse (here a folder) and values it
+// repaired, each once.
+TEST(RunnerNotices, TheStoresAndTheRepairsMessagesAreCollectedOnce) {
+  Options o;
+  o.headless = true;
+  const std::string dir = bp::testing::freshTempDir("notices");
+  o.storePath = dir;  // a folder: refused, left alone
+  Runner refused(o);
+  std::vector<std::string> told = refused.takeNotices();
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_NE(told[0].find(dir), std::string::npos) << told[0];
+  EXPECT_TRUE(refused.takeNotices().empty());
+
+  o.storePath = dir + "/progress.db";
+  {
+    Store s;
+    ASSERT_TRUE(s.open(o.storePath));
+    s.write({{"firsttime", 1}, {"lockn", 40}});  // beyond the twelve pages
+  }
+  Runner repaired(o);
+  told = repaired.takeNotices();
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_EQ(told[0].rfind("the progress store was repaired", 0), 0u) << told[0];
+}
+
 TEST(WindowLoop, ClosingTheWindowEndsTheLoop) {
   WindowFixture f;
   ASSERT_TRUE(f.loop->ok());
