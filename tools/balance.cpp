@@ -1,10 +1,12 @@
 // bloompot_balance: N bot battles on every battle page (and the 48-figure battle), each from
-// the same start: a store with every page open, every figure collected and 200 score. Played by
-// three kinds of player: quick, typical (the bot as it plays by default) and slower (later
-// reactions, fewer taps, rougher aim); --player R,G,A replaces them with players of reaction R
-// frames, a tap every G frames and an aim within A. Prints per player and page the win rate,
-// the mean level reached, the mean score change, the mean duration and the hits taken, as
-// Markdown tables, and draws the same as a PNG chart.
+// the same start: a store with every page open, every figure collected and 200 score, for each
+// of several seeds (--seeds, default 5: seeds S … S+4 from --seed S). Played by three kinds of
+// player: quick, typical (the bot as it plays by default) and slower (later reactions, fewer
+// taps, rougher aim); --player R,G,A replaces them with players of reaction R frames, a tap
+// every G frames and an aim within A. Prints per player and page the win rate (the median and
+// range of the seeds' own, and over all battles), the mean level reached, the mean score change,
+// the mean duration and the hits taken (median and range over the seeds), as Markdown tables,
+// and draws the same as a PNG chart. The battles run on --threads threads (default: every core).
 #include <atomic>
 #include <cstdio>
 #include <string>
@@ -36,6 +38,7 @@ struct Args {
   int battles = 10;
   std::vector<Limits> players;
   uint64_t seed = 1;
+  int seeds = 5;
   int threads = 0;
   std::string png = "docs/balance.png";
 };
@@ -118,6 +121,8 @@ bool parse(int argc, char** argv, Args* a) {
       a->battles = std::stoi(v);
     else if (k == "--seed")
       a->seed = std::stoull(v);
+    else if (k == "--seeds")
+      a->seeds = std::stoi(v);
     else if (k == "--threads")
       a->threads = std::stoi(v);
     else if (k == "--player") {
@@ -129,7 +134,7 @@ bool parse(int argc, char** argv, Args* a) {
     else
       return false;
   }
-  return a->battles > 0;
+  return a->battles > 0 && a->seeds > 0;
 }
 
 }  // namespace
@@ -139,8 +144,9 @@ int main(int argc, char** argv) {
   try {
     if (!parse(argc, argv, &args)) {
       fprintf(stderr,
-              "usage: bloompot_balance [--battles N] [--seed N] [--threads N] [--png FILE]\n"
-              "                        [--player REACTION,TAPGAP,AIM]...\n");
+              "usage: bloompot_balance [--battles N] [--seed N] [--seeds N] [--threads N]\n"
+              "                        [--png FILE]"
+              " [--player REACTION,TAPGAP,AIM]...\n");
       return 2;
     }
   } catch (...) {
@@ -155,9 +161,13 @@ int main(int argc, char** argv) {
   }
   const std::vector<float> speeds = {13,   11,   8.2f, 7.2f, 6.6f, 5.6f,
                                      5.1f, 4.6f, 4.3f, 4.2f, 4,    3.6f};
-  const int pages = kGrand, perPlayer = pages * args.battles;
+  const int pages = kGrand, perSeed = pages * args.battles, perPlayer = perSeed * args.seeds;
   const int players = static_cast<int>(args.players.size());
   std::vector<Outcome> outcomes(static_cast<size_t>(players * perPlayer));
+  // Job j: player j / perPlayer, seed (j % perPlayer) / perSeed, page, battle number.
+  auto outcome = [&](int who, int seed, int page, int n) -> Outcome& {
+    return outcomes[who * perPlayer + seed * perSeed + (page - 1) * args.battles + n];
+  };
   std::atomic<int> nextJob{0};
   int threads = args.threads > 0
                     ? args.threads
@@ -166,13 +176,15 @@ int main(int argc, char** argv) {
   for (int t = 0; t < threads; ++t)
     pool.emplace_back([&] {
       for (int j; (j = nextJob++) < static_cast<int>(outcomes.size());) {
-        int who = j / perPlayer, page = j % perPlayer / args.battles + 1, n = j % args.battles;
+        int who = j / perPlayer, k = j % perPlayer / perSeed, page = j % perSeed / args.battles + 1,
+            n = j % args.battles;
         bp::BotConfig config;
         config.reactionFrames = args.players[who].reaction;
         config.tapGap = args.players[who].tapGap;
         config.aimError = args.players[who].aim;
         // The same battles for every player: the seed depends on the page and the number only.
-        outcomes[j] = playOne(page, args.seed * 100'003 + page * 1'009 + n, config);
+        const uint64_t seed = args.seed + k;
+        outcomes[j] = playOne(page, seed * 100'003 + page * 1'009 + n, config);
       }
     });
   for (std::thread& t : pool) t.join();
@@ -186,37 +198,54 @@ int main(int argc, char** argv) {
     Player pl{name, {}};
     printf("%s%s\n\n", who ? "\n" : "", name);
     printf(
-        "| page | figures | ball speed | battles | win rate | mean level | mean score change | "
-        "mean duration | hits per battle |\n");
-    printf("|---|---|---|---|---|---|---|---|---|\n");
+        "| page | figures | ball speed | battles | win rate: median (range) over seeds | "
+        "win rate, all battles | mean level | mean score change | mean duration | "
+        "hits per battle: median (range) |\n");
+    printf("|---|---|---|---|---|---|---|---|---|---|\n");
     for (int p = 1; p <= pages; ++p) {
       PageRow r;
       r.page = p;
       r.figures = p == kGrand ? 48 : 2 * p;
       r.speed = p == kGrand ? 2.f : speeds[p - 1];
-      for (int n = 0; n < args.battles; ++n) {
-        const Outcome& o = outcomes[who * perPlayer + (p - 1) * args.battles + n];
-        ++r.battles;
-        r.wins += o.won;
-        r.meanLevel += o.level;
-        r.meanScoreChange += o.scoreChange;
-        r.meanSeconds += o.frames / 60.0;
-        r.meanHits += o.hits;
+      std::vector<double> seedWins, seedHits;
+      for (int k = 0; k < args.seeds; ++k) {
+        int wins = 0, hits = 0;
+        for (int n = 0; n < args.battles; ++n) {
+          const Outcome& o = outcome(who, k, p, n);
+          ++r.battles;
+          wins += o.won;
+          hits += o.hits;
+          r.meanLevel += o.level;
+          r.meanScoreChange += o.scoreChange;
+          r.meanSeconds += o.frames / 60.0;
+        }
+        r.wins += wins;
+        r.meanHits += hits;
+        seedWins.push_back(static_cast<double>(wins) / args.battles);
+        seedHits.push_back(static_cast<double>(hits) / args.battles);
       }
       r.meanLevel /= r.battles;
       r.meanScoreChange /= r.battles;
       r.meanSeconds /= r.battles;
       r.meanHits /= r.battles;
+      r.seedWinRate = bp::balance::spreadOf(seedWins);
+      r.seedHits = bp::balance::spreadOf(seedHits);
       pl.rows.push_back(r);
-      printf("| %s | %d | %.1f | %d | %.0f %% | %.1f | %+.0f | %.0f s | %.2f |\n",
-             p == kGrand ? "48-figure" : std::to_string(p).c_str(), r.figures, r.speed, r.battles,
-             100 * r.winRate(), r.meanLevel, r.meanScoreChange, r.meanSeconds, r.meanHits);
+      printf(
+          "| %s | %d | %.1f | %d × %d | %.0f %% (%.0f–%.0f) | %.0f %% | %.1f | %+.0f | %.0f s | "
+          "%.2f (%.2f–%.2f) |\n",
+          p == kGrand ? "48-figure" : std::to_string(p).c_str(), r.figures, r.speed, args.seeds,
+          args.battles, 100 * r.seedWinRate.median, 100 * r.seedWinRate.lo, 100 * r.seedWinRate.hi,
+          100 * r.winRate(), r.meanLevel, r.meanScoreChange, r.meanSeconds, r.seedHits.median,
+          r.seedHits.lo, r.seedHits.hi);
     }
     report.push_back(pl);
   }
+  std::string seeds = args.seeds == 1 ? "seed " + std::to_string(args.seed)
+                                      : "seeds " + std::to_string(args.seed) + "–" +
+                                            std::to_string(args.seed + args.seeds - 1);
   std::string title = "Bloompot balance: " + std::to_string(args.battles) +
-                      " bot battles per page and player, each from 200 score (seed " +
-                      std::to_string(args.seed) + ")";
+                      " bot battles per page, player and seed, each from 200 score (" + seeds + ")";
   if (!bp::balance::drawChart(report, title, args.png)) {
     fprintf(stderr, "bloompot_balance: cannot write %s\n", args.png.c_str());
     return 1;

@@ -1,5 +1,6 @@
 // The balance chart: four panels (win rate, mean level reached, mean score change, mean battle
-// time), each with one bar per page and player, side by side, in the players' colours.
+// time), each with one bar per page and player, side by side, in the players' colours. The win
+// rate's bar is the median over the seeds, with a line over the seeds' range.
 #include <cairo.h>
 
 #include <algorithm>
@@ -40,6 +41,7 @@ struct Panel {
   bool labels;        // the value above each bar
   double mark = NAN;  // a dashed line at this value
   std::string markText;
+  std::function<Spread(const PageRow&)> range = nullptr;  // drawn over each bar when given
 };
 
 void drawPanel(cairo_t* cr, double x0, double y0, double w, double h,
@@ -73,6 +75,22 @@ void drawPanel(cairo_t* cr, double x0, double y0, double w, double h,
       cairo_rectangle(cr, x + 1, top, barW - 2, std::max(bottom - top, 1.0));
       cairo_set_source_rgb(cr, c.r, c.g, c.b);
       cairo_fill(cr);
+      if (p.range) {
+        // The seeds' range: a dark line with short ends, over the bar.
+        Spread sp = p.range(players[k].rows[i]);
+        double cx = x + barW / 2, end = std::min(barW * 0.3, 5.0);
+        cairo_set_source_rgb(cr, 0.15, 0.15, 0.15);
+        cairo_set_line_width(cr, 1.5);
+        cairo_move_to(cr, cx, yOf(sp.lo));
+        cairo_line_to(cr, cx, yOf(sp.hi));
+        for (double yEnd : {yOf(sp.lo), yOf(sp.hi)}) {
+          cairo_move_to(cr, cx - end, yEnd);
+          cairo_line_to(cr, cx + end, yEnd);
+        }
+        cairo_stroke(cr);
+        cairo_set_line_width(cr, 1);
+        top = std::min(top, yOf(sp.hi));
+      }
       if (p.labels) {
         char buf[32];
         snprintf(buf, sizeof buf, "%.0f", v);
@@ -125,8 +143,11 @@ bool drawChart(const std::vector<Player>& players, const std::string& title,
   double maxMinutes = std::ceil(maxSeconds / 60);
 
   const Panel panels[4] = {
-      {"win rate (%)", 0, 100, 20, [](const PageRow& r) { return 100 * r.winRate(); }, true, NAN,
-       ""},
+      {"win rate (%): median and range over the seeds", 0, 100, 20,
+       [](const PageRow& r) { return 100 * r.seedWinRate.median; }, true, NAN, "",
+       [](const PageRow& r) {
+         return Spread{100 * r.seedWinRate.median, 100 * r.seedWinRate.lo, 100 * r.seedWinRate.hi};
+       }},
       {"mean level reached", 0, 30, 5, [](const PageRow& r) { return r.meanLevel; }, false, 25,
        "a win: 25 levels"},
       {"mean score change", -200, 150, 50, [](const PageRow& r) { return r.meanScoreChange; },
