@@ -46,6 +46,9 @@ ObjectDesc figureBall(const Content& c, const char* name) {
   fig.collider = ballCollider();
   fig.body.kind = BodyKind::Dynamic;
   fig.body.gravityScale = 0;
+  // The mass a body has when nothing sets it otherwise: a wall's kick of r then changes the
+  // ball's velocity by exactly r. Every figure weighs the same, so ball on ball is as before.
+  fig.body.mass = 1;
   addFaceParts(c, fig);
   return fig;
 }

@@ -165,6 +165,7 @@ ObjectDesc makeFigure(Content& c) {
   fig.body.kind = BodyKind::Dynamic;
   fig.body.gravityScale = 0;  // waits in the air until the throw
   fig.body.bullet = true;     // fast throws must not pass through the thin pot rims
+  fig.body.mass = 1;          // a wall's kick of r changes its velocity by r, as a battle ball's
   fig.behaviours.push_back([] { return std::make_unique<myz>(); });
   fig.children.push_back(spriteObject("mou0", {}, c.mouths[0], kFaceOrder));
   fig.children.push_back(spriteObject("eye0", {}, c.eyes[0], kFaceOrder));

@@ -116,6 +116,14 @@ void Scene::Impl::buildFixtures(Data& d, const WorldXf& w) {
       body->CreateFixture(&def);
     }
   }
+  // A set mass: the inertia goes with it, so the body turns and rolls as its shape would.
+  if (body->GetType() == b2_dynamicBody && d.bodyDesc.mass > 0) {
+    b2MassData m;
+    body->GetMassData(&m);
+    m.I = m.mass > 0 ? m.I * d.bodyDesc.mass / m.mass : 0;
+    m.mass = d.bodyDesc.mass;
+    body->SetMassData(&m);
+  }
   // Box2D leaves a dynamic body without fixtures (or of density 0) at mass 0, which gravity
   // does not move.
   if (body->GetType() == b2_dynamicBody && body->GetMass() <= 0) {

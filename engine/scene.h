@@ -53,6 +53,9 @@ struct BodyDesc {
   float linearDamping = 0.f;
   bool fixedRotation = false;
   bool bullet = false;
+  // A dynamic body's mass when above 0, whatever its collider's size and density (which then
+  // only shape how it turns); 0: the collider's area times its density.
+  float mass = 0;
 };
 
 struct SpriteDesc {

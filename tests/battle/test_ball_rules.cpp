@@ -109,9 +109,9 @@ TEST_F(BallRules, WallsKickBallsTooSlowAcrossTheirAxis) {
     Obj b = ball(13);
     b.setVelocity(c.v);
     wall(c.wall)->contact(game(), b, {});
-    Vec2 dv = b.velocity() - c.v;
-    Vec2 impulse = dv * b.mass();
-    for (auto [got, sign] : {std::pair{impulse.x, c.sign.x}, std::pair{impulse.y, c.sign.y}}) {
+    // A figure weighs 1: the kick of r changes its velocity by exactly r.
+    const Vec2 kick = b.velocity() - c.v;
+    for (auto [got, sign] : {std::pair{kick.x, c.sign.x}, std::pair{kick.y, c.sign.y}}) {
       if (sign == 0) {
         EXPECT_NEAR(got, 0, 1e-4f);
       } else {
@@ -120,6 +120,17 @@ TEST_F(BallRules, WallsKickBallsTooSlowAcrossTheirAxis) {
       }
     }
     b.destroy();
+  }
+}
+
+// Every figure that walls kick weighs 1 (what a body weighs when nothing sets it otherwise),
+// so that ball on ball stays even and a kick of r changes the velocity by r.
+TEST_F(BallRules, EveryKickedFigureWeighsOne) {
+  for (const Template& t : {content().bal1, content().bal4, content().mys}) {
+    Obj f = scene().instantiate(t);
+    SCOPED_TRACE(f.name());
+    EXPECT_FLOAT_EQ(f.mass(), 1.f);
+    f.destroy();
   }
 }
 
@@ -252,11 +263,15 @@ TEST_P(WallKicks, AKickLastsUntilTheBallsNextTouch) {
   auto across = [&](Vec2 v) { return c.topOrBottom ? v.y : v.x; };
   auto along = [&](Vec2 v) { return c.topOrBottom ? v.x : v.y; };
   EXPECT_NEAR(across(kicked), across(want), 0.02f) << "the speed across the wall is kept";
-  const float kick = (along(kicked) - along(want)) * b.mass();
+  const float kick = along(kicked) - along(want);  // r itself: a figure weighs 1
   EXPECT_GE(std::abs(kick), 2 - 0.02f);
   EXPECT_LE(std::abs(kick), 4 + 0.02f);
   EXPECT_GT(kick * along(c.v), 0) << "pushed the way it drifted";
-  EXPECT_GT(length(kicked), spn + 0.5f);
+  // At least as fast as the smallest kick, 2, makes it.
+  Vec2 smallest = want;
+  (c.topOrBottom ? smallest.x : smallest.y) += std::copysign(2.f, along(c.v));
+  EXPECT_GE(length(kicked), length(smallest) - 0.02f);
+  EXPECT_GT(length(smallest), spn + 0.25f);
 
   // Unchanged until the ball touches something again; that touch brings it back to spn.
   for (f = 0; f < 200 && b.velocity() == kicked; ++f) t.frames(1);

@@ -236,6 +236,43 @@ TEST_F(EnginePhysicsTest, VelocityAndImpulsesActOnDynamicBodiesOnly) {
   EXPECT_EQ(k.pos(), (Vec3{-5, 5, 0}));
 }
 
+TEST_F(EnginePhysicsTest, ASetMassHoldsWhateverTheColliderAndScale) {
+  scene.setGravity({0, 0});
+  ObjectDesc d = ball("ball", {0, 0, 0});
+  d.collider.density = 3;
+  d.body.mass = 1;
+  Obj b = make(d, false);
+  EXPECT_FLOAT_EQ(b.mass(), 1.f);
+  b.addImpulse({2.5f, -3});
+  EXPECT_FLOAT_EQ(b.velocity().x, 2.5f);  // an impulse changes the velocity by itself
+  EXPECT_FLOAT_EQ(b.velocity().y, -3.f);
+  b.setScale({2, 2});
+  EXPECT_FLOAT_EQ(b.mass(), 1.f);
+  b.freeze();
+  EXPECT_FLOAT_EQ(b.mass(), 1.f);
+}
+
+// A sideways pull rolls a ball on a rough floor at a pace set by its inertia over its mass:
+// a ball of a set mass rolls as the same ball of its own mass does.
+TEST_F(EnginePhysicsTest, ASetMassRollsAsItsShapeWould) {
+  scene.setGravity({4, -10});
+  std::vector<Obj> balls;
+  for (float mass : {0.f, 5.f}) {
+    const float y = balls.empty() ? 0.f : 10.f;
+    ObjectDesc floor = wall("floor", {0, y - 0.5f, 0}, {200, 1});
+    floor.collider.friction = 1;
+    make(floor, false);
+    ObjectDesc d = ball("ball", {0, y + 0.5f, 0});
+    d.collider.friction = 1;
+    d.body.mass = mass;
+    balls.push_back(make(d, false));
+  }
+  steps(60);
+  EXPECT_GT(balls[0].pos().x, 1.f);
+  EXPECT_NEAR(balls[1].pos().x, balls[0].pos().x, 1e-3f);
+  EXPECT_NEAR(balls[1].rot(), balls[0].rot(), 0.1f);
+}
+
 TEST_F(EnginePhysicsTest, AddAndRemoveBodies) {
   ObjectDesc plain;
   plain.name = "plain";
