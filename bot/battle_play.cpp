@@ -1,5 +1,6 @@
 // The bot in a battle: keeps the pot out of the balls' paths while the flower grows, catches
 // the figures once it is full-grown, and answers the panel of a lost battle.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -39,6 +40,8 @@ void Bot::dodge(const bot::View& v) {
   std::vector<bot::Ball> balls = figures_.balls(lag);
   bot::DodgeRules rules = config_.dodge;
   rules.lookAhead += lag;
+  // The walls of a two-figure battle push balls that meet them less squarely, too.
+  if (figures_.figures().size() == 2) rules.kickBelow = std::max(rules.kickBelow, 3.f / 60);
   float here = bot::safety(balls, pot.pos(), 1 + lag, rules);
   if (here >= kCalm) return;
   // The tap lands after the next physics step: the new spot counts from the frame after.

@@ -24,7 +24,44 @@ float gapToPot(Vec2 ball, Vec2 pot, const DodgeRules& r) {
 }  // namespace
 
 Vec2 ahead(const Ball& b, float t, const DodgeRules& r) {
-  return {fold(b.pos.x + b.step.x * t, r.wallX), fold(b.pos.y + b.step.y * t, r.wallY)};
+  // More bounces than this within the look-ahead are folded without pushes.
+  constexpr int kMaxBounces = 6;
+  constexpr float kNever = 1e9f;
+  auto toWall = [](float x, float v, float half) {
+    if (v > 0) return std::max((half - x) / v, 0.f);
+    if (v < 0) return std::max((-half - x) / v, 0.f);
+    return kNever;
+  };
+  Vec2 p = b.pos, s = b.step;
+  float unkicked = 0;  // the speed before a foreseen push; 0: none foreseen
+  for (int n = 0; n < kMaxBounces; ++n) {
+    const float tx = toWall(p.x, s.x, r.wallX), ty = toWall(p.y, s.y, r.wallY);
+    const float tn = std::min(tx, ty);
+    if (tn >= t) break;
+    p = p + s * tn;
+    t -= tn;
+    const bool topOrBottom = ty <= tx;
+    if (topOrBottom) {
+      s.y = -s.y;
+      p.y = std::clamp(p.y, -r.wallY, r.wallY);
+    } else {
+      s.x = -s.x;
+      p.x = std::clamp(p.x, -r.wallX, r.wallX);
+    }
+    // The touch gives a pushed ball its speed back; then this wall may push it.
+    if (unkicked > 0) {
+      const float len = length(s);
+      if (len > 0) s = s * (unkicked / len);
+      unkicked = 0;
+    }
+    float& along = topOrBottom ? s.x : s.y;
+    if (std::fabs(along) < r.kickBelow) {
+      unkicked = length(s);
+      along += along > 0 ? r.kick : -r.kick;
+    }
+  }
+  p = p + s * t;
+  return {fold(p.x, r.wallX), fold(p.y, r.wallY)};
 }
 
 float safety(const std::vector<Ball>& balls, Vec2 pot, int from, const DodgeRules& r, float floor) {
@@ -35,8 +72,9 @@ float safety(const std::vector<Ball>& balls, Vec2 pot, int from, const DodgeRule
   for (const Ball& b : balls) {
     float now = gapToPot(b.pos, pot, r);
     room = std::min(room, now);
-    // The gap shrinks by at most the ball's step a frame: this one cannot come closer.
-    if (now - length(b.step) * r.lookAhead >= worst) continue;
+    // The gap shrinks by at most the ball's step a frame, and a push adds at most the kick to
+    // it: this one cannot come closer.
+    if (now - (length(b.step) + r.kick) * r.lookAhead >= worst) continue;
     for (int t = from; t <= r.lookAhead; t += t < 12 ? 1 : 2) {
       float v = gapToPot(ahead(b, static_cast<float>(t), r), pot, r) + r.leadCredit * t;
       if (v < worst) {

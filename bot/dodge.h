@@ -1,6 +1,7 @@
-// Where the flower pot is safe: the balls' paths a few frames ahead (straight lines folded at
-// the walls, as the balls bounce), and the spot a tap can put the pot that keeps the widest gap.
-// Pure geometry on what the screen shows; no game state.
+// Where the flower pot is safe: the balls' paths a few frames ahead (straight lines bouncing off
+// the walls, with the push a wall gives a ball that meets it almost head-on, as a player learns
+// to expect), and the spot a tap can put the pot that keeps the widest gap. Pure geometry on
+// what the screen shows; no game state.
 #pragma once
 
 #include <vector>
@@ -24,6 +25,12 @@ struct DodgeRules {
   float potMaxX = 4.45f, potMinY = -7.8f, potMaxY = 7.6f;
   float grid = 0.5f;         // spacing of the spots tried
   float leadCredit = 0.03f;  // a near miss far ahead worries less than one right now
+  // A ball that meets the top or bottom wall moving sideways slower than kickBelow a frame is
+  // pushed on sideways by about kick a frame (to the left when it had no sideways speed), until
+  // its next touch gives it back its speed; a side wall pushes up or down the same way. A
+  // two-figure battle pushes below 3 units a second, the others below 1; a push is 2 to 4.
+  float kickBelow = 1.f / 60;
+  float kick = 3.f / 60;
 };
 
 // A ball's centre t frames on.

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <string>
 
+#include "core/mainc.h"
+
 namespace bp::bot {
 
 namespace {
@@ -24,6 +26,7 @@ void FigureWatch::forget() {
 void FigureWatch::look(const View& v) {
   if (seen_ && v.frame() == lastFrame_) return;
   bool consecutive = seen_ && v.frame() == lastFrame_ + 1;
+  const bool catching = v.stage() == code::kCatching;
   std::vector<Figure> now;
   for (int i = 0; i < kMaxFigures; ++i) {
     Seen s = v.find("boys" + std::to_string(i));
@@ -41,8 +44,11 @@ void FigureWatch::look(const View& v) {
       Vec2 d = f.pos - figures_[i].pos;
       if (length(d) < kJump) f.step = d;
     }
+    // Only a tap of the catching phase sends a figure to its seat: in play a ball kicked off a
+    // wall can move at that pace too, and it still has to be dodged.
     float len = length(f.step);
-    glides_[i] = std::fabs(len - kFlightStep) < 0.003f && !f.seated ? glides_[i] + 1 : 0;
+    bool glide = catching && !f.seated && std::fabs(len - kFlightStep) < 0.003f;
+    glides_[i] = glide ? glides_[i] + 1 : 0;
     f.flying = glides_[i] >= 2;
   }
   if (seen_) {

@@ -1,6 +1,7 @@
 // The bot's eye on the battle's figures "boys0", "boys1", …: where each one is, how it moved
 // over the last frames, and what it is doing as a player would tell: bouncing free, flying to
-// its seat on the flower (a steady glide of 0.15 a frame), or seated on the flower.
+// its seat on the flower (a steady glide of 0.15 a frame while the figures are caught), or
+// seated on the flower.
 #pragma once
 
 #include <vector>

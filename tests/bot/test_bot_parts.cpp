@@ -74,20 +74,52 @@ TEST(BotPointer, ThePressLandsAtTheWorldPointOnScreen) {
   EXPECT_NEAR(back.y, -4, 1e-4f);
 }
 
-TEST(BotDodge, BallsFoldBackAtTheWalls) {
-  DodgeRules r;
+// The walls' inner faces for the balls' centres are x = ±4.9 and y = ±8.11; a push is 0.05 a
+// frame, given to a ball that meets a wall moving along it slower than 1/60 a frame (3/60 in a
+// two-figure battle).
+TEST(BotDodge, BallsBounceOffTheWallsWithThePushesTheWallsGive) {
+  DodgeRules larger;
+  DodgeRules two = larger;
+  two.kickBelow = 3.f / 60;
   struct Case {
+    const char* name;
+    const DodgeRules& rules;
     Ball b;
     float t;
     Vec2 at;
   };
-  for (Case c : {Case{{{4.f, 0}, {0.5f, 0}}, 4, {3.8f, 0}},      // off the right wall
-                 Case{{{0, -7.f}, {0, -0.5f}}, 4, {0, -7.22f}},  // off the floor
-                 Case{{{0, 0}, {0.1f, 0.1f}}, 10, {1, 1}},       // no wall on the way
-                 Case{{{-4.f, 0}, {-0.5f, 0}}, 4, {-3.8f, 0}}}) {
-    Vec2 p = ahead(c.b, c.t, r);
-    EXPECT_NEAR(p.x, c.at.x, 1e-4f);
-    EXPECT_NEAR(p.y, c.at.y, 1e-4f);
+  for (const Case& c : {
+           Case{"no wall on the way", larger, {{0, 0}, {0.1f, 0.1f}}, 10, {1, 1}},
+           Case{"off the right wall, pushed down", larger, {{4, 0}, {0.5f, 0}}, 4, {3.8f, -0.11f}},
+           Case{"off the floor, pushed left", larger, {{0, -7}, {0, -0.5f}}, 4, {-0.089f, -7.22f}},
+           Case{"drifting right, pushed right",
+                larger,
+                {{0, -7.11f}, {0.01f, -0.5f}},
+                4,
+                {0.14f, -7.11f}},
+           Case{"fast enough sideways: no push",
+                larger,
+                {{0, -7.11f}, {0.1f, -0.5f}},
+                4,
+                {0.4f, -7.11f}},
+           Case{"two figures: pushed below 3 a second",
+                two,
+                {{0, -7.11f}, {0.04f, -0.5f}},
+                4,
+                {0.26f, -7.11f}},
+           Case{"larger battles: not", larger, {{0, -7.11f}, {0.04f, -0.5f}}, 4, {0.16f, -7.11f}},
+           // Pushed left off the floor, it meets the left wall two frames on, where the touch
+           // gives it its speed of 0.5 back.
+           Case{"the next touch ends the push",
+                larger,
+                {{-4.8f, -7.11f}, {0, -0.5f}},
+                6,
+                {-4.8005f, -6.115f}},
+       }) {
+    SCOPED_TRACE(c.name);
+    Vec2 p = ahead(c.b, c.t, c.rules);
+    EXPECT_NEAR(p.x, c.at.x, 1e-3f);
+    EXPECT_NEAR(p.y, c.at.y, 1e-3f);
   }
 }
 
