@@ -1,5 +1,12 @@
 // What the battle's files share among themselves: the state handlers the frame loop calls and
 // the small pieces of set-up that the retry repeats.
+//
+// The battle's contacts, in the order the scene hands them out (the moving ball first, then
+// what it met; Scene::stepPhysics):
+// - ball, wall: the ball's speed rule (Test), then the wall's kick and re-aim (Wall0), which
+//   stand until the ball's next touch;
+// - ball, pot: the ball's speed rule, then the pot's cost (HitN);
+// - ball, ball: each corrects only its own speed, in Box2D's fixture order.
 #pragma once
 
 #include <string>

@@ -5,6 +5,11 @@
 // can live in one process. Operations are defined in the file of the screen they belong to
 // (opening/, menu/, battle/, results/, book/, garden/); the frame loop dispatches per state code
 // through the slots that each screen fills (core/frame.cpp).
+//
+// MainC, its field names and the behaviours' names (Test, Wall0, HitN, tr0 … tr10, gz00, gds00,
+// myz, igm, Cashs0, Faces0, Flex00, Selfs) are the game's own fixed names and must stay (the
+// store's keys and the control protocol's answers use them), though their files are named for
+// their role: docs/architecture.md maps each name to its file.
 #pragma once
 
 #include <array>
@@ -47,82 +52,110 @@ class MainC {
   MainC(const MainC&) = delete;
   MainC& operator=(const MainC&) = delete;
 
+  // Each field: what it means; after ";" who writes it (files under the repository root).
   // ---- Shared state ("statics") ------------------------------------------------------------
-  int ops = 0;                          // in battle: 0 in play, 1 lost (the panel answers taps)
-  int s = 0;                            // figures in the current battle; a flag in the opening
-  int sts = 0;                          // frames of a two-figure battle
-  int stage = 0;                        // the game state code
-  int score = 200;                      // the player's score
-  bool sge = false;                     // request: score change display at the end of the frame
-  float spm = 0;                        // ball speed of the current battle
-  int trget = 0;                        // index into tres of the hunted treasure
-  int trgz0 = 0, trgz1 = 0, trgz2 = 0;  // garden targets: 0 not hit, 1 hit, 2 shown
-  bool isok = false;                    // every treasure has been found
+  int ops = 0;    // battle: 0 in play, 1 lost (taps go to the panel); going_broke, battle/panel
+  int s = 0;      // figures in the battle (2 … 24, 48); battle/setup, big_battle. Opening: a flag
+  int sts = 0;    // two-figure battle: frames since a wall re-aimed a ball; frame, wall_kick
+  int stage = 0;  // the game state code (code::); every screen's step and taps
+  int score = 200;   // the player's score, 0 … kScoreCap; pot hits, levels, rewards, prices
+  bool sge = false;  // request: score change display at the end of the frame; whoever scores
+  float spm = 0;     // ball speed of the current battle (from spml); battle/setup, big_battle
+  int trget = 0;     // index into tres of the hunted treasure; garden/garden_entry, garden_award
+  int trgz0 = 0, trgz1 = 0, trgz2 = 0;  // garden targets: 0 not hit, 1 hit, 2 shown; garden/
+  bool isok = false;  // every treasure has been found; garden/garden_award, core/startup
 
-  // ---- Progress (saved by savebook) --------------------------------------------------------
-  int lockn = 1;
-  int lockm = 1;
-  int lockt = 0;
-  int chapter = 0;
-  std::vector<int> amts;
-  std::vector<int> rn, rf, rm;
-  std::vector<std::vector<int>> flors;  // [battle kind, level], newest first
-  std::vector<int> cues;                // parallel to flors: -1 left with back key, else level
-  int showt = 0;
-  int firsttime = 0;
-  std::vector<int> kidy;
-  std::vector<int> tres;
-  int gdj = 0;
-  int kgtg = 0, kgad = 0, kgbk = 0;
+  // ---- Progress (saved by savebook; loaded by core/startup, repaired by progress_check) -----
+  int lockn = 1;  // battle pages open, 1 … 12; battle/catch_flights (a first win opens the next)
+  int lockm = 1;  // lockn when the last battle began (more now: a page opened); menu/menu_taps
+  int lockt = 0;  // pages won at least once, 0 … 12; battle/catch_flights
+  int chapter = 0;        // 0, 1 every figure owned, 2 every battle won 8 times; results/
+  std::vector<int> amts;  // wins per battle kind (pages, then the 48-figure); victory_fade
+  std::vector<int> rn;    // figure ids owned, newest first; a battle draws its figures from it
+                          // and gets it back from rf; results/reward, battle/setup, big_battle
+  std::vector<int> rf;    // figure ids owned, newest first (rn's full copy); results/reward
+  std::vector<int> rm;    // figure ids not owned yet; results/reward, garden/next_mystery_figure
+  std::vector<std::vector<int>> flors;  // the book's flowers [battle kind, level], newest first;
+                                        // battle/taps, going_broke, book/flower_book_taps
+  std::vector<int> cues;  // parallel to flors: -1 left with back key (free), else the level
+  int showt = 0;          // 1: a figure was gained, the next battle seats the two newest first;
+                          // results/reward sets it, battle/setup clears it
+  int firsttime = 0;      // 0 until the first run's defaults are made, then 1; core/startup
+  std::vector<int> kidy;  // reward timers of pages 1 … 8 (keys kd0 … kd7); results/reward
+  std::vector<int> tres;  // treasures not won yet (0 … 6), the garden's hunt; garden/ (own keys)
+  int gdj = 0;            // which garden hint shows on the next visit (0, 1); garden/garden_entry
+  int kgtg = 0;           // battles won; results/victory_fade
+  int kgad = 0;           // rewarded videos watched to the end; core/score_display (OnAdClose)
+  int kgbk = 0;           // battles lost by going broke; core/going_broke
 
   // ---- Battle and flower state -------------------------------------------------------------
-  int levels = 0;
-  int fl = 0;
-  int sc = -1;
-  int sr = 5;
-  int sx = 0;
-  int st = 0;
-  float upd = 0;
-  int upj = 0;
-  float scalea = 0.64f;
-  Obj objs;
-  std::vector<int> rgo, byo, blo, bzo;
-  std::vector<Vec2> bve;
-  int nap = 0;
-  Vec2 rusho;
-  Vec2 vv;
-  int vsvs = 0;
-  float cr = 0, cg = 0, cb = 0;
+  int levels = 0;  // levels the flower has gained (a win needs 25); battle/growth; menu_taps,
+                   // panel and book/ set it at a battle's start (a replant keeps its level)
+  int fl = 0;      // the flower's stage, 0 … 6 (levels / 4); battle/growth, book/flower_book_page
+  int sc = -1;     // the growth clock: 0 runs (the flower grows), 1 won, -1 neither;
+                   // battle/versus_intro, panel, taps, catch_flights, core/going_broke
+  int sr = 5;      // the pot's countdown digit, 5 … 1 (a level when it passes 1); battle/growth
+  int sx = 0;      // 1 while a growth step of the stage object is pending; battle/growth
+  int st = 0;      // frames on the growth clock (a digit every 150); battle/growth
+  float upd = 0;   // per-frame scale step of the flower's pulse (battle/growth, book page); the
+                   // fade level of the victory fade and the lock animation (results/, menu/)
+  int upj = 0;     // the pulse's frame, 0 … 50 (it turns at 50); battle/growth, book page
+  float scalea = 0.64f;   // the stage object's scale between pulses; battle/growth, book/
+  Obj objs;               // the object that pulses: the flower's stage (battle/, book/); at
+                          // start-up the last screen mask (core/startup)
+  std::vector<int> rgo;   // figure ids of the battle by index, then the reward figures drawn;
+                          // battle/setup, big_battle, results/reward
+  std::vector<int> byo;   // indices of caught figures flying to their seats; battle/taps adds,
+                          // battle/catch_flights removes the seated
+  std::vector<int> blo;   // scratch: the figures seated this frame; battle/catch_flights
+  std::vector<int> bzo;   // indices of the seated figures; battle/catch_flights
+  std::vector<Vec2> bve;  // seat of each figure in byo, relative to the pot; battle/taps
+  int nap = 0;            // figures seated so far (s of them wins); battle/catch_flights
+  Vec2 rusho;             // catching: where the wandering pot heads next; battle/growth
+  Vec2 vv;                // world point of the last battle tap; battle/taps
+  int vsvs = 0;           // the versus intro's frame (battle/versus_intro); the opening's walk leg
+  float cr = 0, cg = 0, cb = 0;  // a lost flower's petal colour, for the battles that keep it;
+                                 // core/going_broke
 
   // ---- Talk, results, book and garden state ------------------------------------------------
-  int acts = -1;
-  bool overs = true;
-  int wtalk = 0;
-  int wtime = 0;
-  int gg = 0;
-  int shows = 0;
-  int ustage = 0;
-  int florpage = 0;
-  int wp = 0;
-  int tz = 0;
-  bool cnm = false;
-  bool islag = false;
-  int ts = 0;
+  int acts = -1;       // the talk's act (-1 none); results/talks, results/talk_animation
+  bool overs = true;   // talks: no act is playing; garden: no figure is in flight;
+                       // results/talk_animation, talks, garden/garden_throw, garden_landing
+  int wtalk = 0;       // frame counter of the running animation: a talk line, the opening, the
+                       // lock animation, the victory's pause; results/, opening/, menu/
+  int wtime = 0;       // lines said in the current act (3 end it); results/talk_animation
+  int gg = 0;          // speech bubbles shown in the talk (results/talks); the coin shower's
+                       // frame (results/victory_fade)
+  int shows = 0;       // the win for the reward draw: 0 old page, 1 a page opened, 2 every
+                       // page won; battle/catch_flights sets it, results/reward clears it
+  int ustage = 0;      // flower book: 0 the overview, 1 the pages; book/flower_book_open, taps
+  int florpage = 0;    // flower book: the page shown, from 1 (0 none); book/flower_book_open, taps
+  int wp = 0;          // price of replanting the page shown (0 free); core/score_display
+  int tz = 0;          // garden: frames the figure has been held, up to 100; garden/garden_throw
+  bool cnm = false;    // garden: a figure is armed (pressed); garden/garden_throw, garden_entry
+  bool islag = false;  // the menu's treasure chest is open (kept in memory only); menu/menu_taps
+  int ts = 0;          // notice timer: frames since the notice showed (0 none); notice_timer
 
   // ---- Score display -----------------------------------------------------------------------
-  bool sge0 = false;
-  int scos = 0;
-  std::string sco;
+  bool sge0 = false;  // request: score text refresh this frame; whoever changes screens
+  int scos = 0;       // the score as last shown (a change label shows score - scos);
+                      // core/score_display, core/startup, book/ and garden/ purchases
+  std::string sco;    // the digits of the last number drawn; core/score_display (drawNumber)
 
   // ---- Scratch references ------------------------------------------------------------------
-  Obj ka, kb, kc;
-  std::vector<Obj> bish;
+  Obj ka, kb, kc;         // objects being built (battle/setup, opening/, panel, garden/); ka
+                          // is also the garden's waiting figure (garden/next_mystery_figure)
+  std::vector<Obj> bish;  // kept as the game names it; nothing uses it
 
-  // ---- Constant tables ---------------------------------------------------------------------
-  std::vector<float> ul, yl, xl, spml, trys;
+  // ---- Constant tables (core/tables.cpp, never written after) ------------------------------
+  std::vector<float> ul;    // per flower stage: the pulse's scale step
+  std::vector<float> yl;    // per flower stage: the scale a growth step adds
+  std::vector<float> xl;    // per flower stage: a lost flower's crack shrink per level missing
+  std::vector<float> spml;  // per page 1 … 12: the ball speed
+  std::vector<float> trys;  // per treasure: the height of its reveal pieces in the garden
   std::vector<float> listbv0, listbv1, listbv2, listbv3, listbv4, listbv5, listbv6, listbv7,
-      listbv8, listbv9, listbv10, listbv11, listbv12;
-  std::vector<std::vector<float>> listbvs;
+      listbv8, listbv9, listbv10, listbv11, listbv12;  // seats per battle kind, (x, y) pairs
+  std::vector<std::vector<float>> listbvs;             // the thirteen rows above (bvadd)
 
   // ---- Engine calls ------------------------------------------------------------------------
   void start();  // start-up, once, before the first frame

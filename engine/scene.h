@@ -209,7 +209,7 @@ class Behaviour {
   virtual void update(Game&) {}
   // First touch of a solid collider, dispatched after the physics step: velocities read here
   // are the post-bounce ones, and the world may be changed freely. A dynamic body's behaviours
-  // hear a touch before those of the static object it met (see Scene::stepPhysics).
+  // hear a touch before those of the non-dynamic object it met (see Scene::stepPhysics).
   virtual void contact(Game&, Obj /*other*/, Vec2 /*worldPoint*/) {}
 
   Obj self() const { return self_; }
@@ -260,16 +260,13 @@ class Scene {
   void destroyTag(std::string_view tag);
   void destroy(std::string_view path) { find(path).destroy(); }
 
-  // Physics: one fixed step, then each new touch goes to the behaviours of both objects,
-  // touches in the order they began. Within a touch the object with a dynamic body hears
-  // first and the other second, so what a wall, pot, piece or target does to a moving body
-  // lasts until that body's next touch; two dynamic bodies hear in Box2D's fixture order.
-  // The game's pairs:
-  // - ball, wall: the ball's speed rule, then the wall's kick and re-aim (which stand);
-  // - ball, pot: the ball's speed rule, then the pot's cost;
-  // - ball, ball: each corrects only its own speed (fixture order);
-  // - garden figure, wall / piece / target: the figure's flower mark (made where the figure
-  //   is at the touch), then the wall's kick, the piece's bounce or the target's catch.
+  // Physics: one fixed step, then each touch that began in it (between solid colliders of two
+  // objects still there) goes to the contact steps of both objects, touches in the order they
+  // began. Within a touch, when exactly one body is dynamic its object hears first and the
+  // other second, so what the other does to the moving body lasts until that body's next
+  // touch; two dynamic bodies, or two that are not, hear in Box2D's fixture order (A, then B).
+  // A contact step that asks for another step while touches are handed out gets none. The
+  // game's own pairs are listed with their behaviours (battle/battle.h, garden/garden.h).
   void stepPhysics(Game& g, float dt);
   void setGravity(Vec2 g);
 

@@ -1,6 +1,11 @@
 // The garden's pieces of MainC's frame loop and the helpers its files share. The garden is the
 // screen of state code 22: a mystery figure is thrown at three targets to reveal, piece by
 // piece, the treasure being hunted.
+//
+// The thrown figure's contacts, in the order the scene hands them out (the moving figure
+// first; Scene::stepPhysics): the figure's flower mark (myz, made where the figure is at the
+// touch), then what it met: a wall's kick (Wall0), a piece's bounce (gds00) or a target's
+// catch (gz00).
 #pragma once
 
 #include "engine/math.h"
