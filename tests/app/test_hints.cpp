@@ -1,6 +1,7 @@
 // When the hints of a new game and the nudge of a waiting talk show, tick by tick.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -87,6 +88,10 @@ struct NudgeCase {
   GameView view;
   bool shows;  // after three seconds of it
 };
+
+void PrintTo(const NudgeCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class HintsNudge : public ::testing::TestWithParam<NudgeCase> {};
 

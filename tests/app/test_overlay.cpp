@@ -1,6 +1,7 @@
 // What the overlay puts where: the speaker's reach, the notice's text and its fade.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "app/overlay.h"
@@ -22,6 +23,10 @@ struct HitCase {
   Vec2 world;
   bool hit;
 };
+
+void PrintTo(const HitCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class SpeakerReach : public ::testing::TestWithParam<HitCase> {};
 

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <sstream>
 #include <string>
 
@@ -19,6 +20,10 @@ struct ParseCase {
   const char* text;
   Preferences want;
 };
+
+void PrintTo(const ParseCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 Preferences prefs(Sound s, bool full, bool move, bool catching) {
   Preferences p;

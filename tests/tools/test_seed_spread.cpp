@@ -1,6 +1,7 @@
 // The median and range that the balance and playthrough reports give over seeds.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,10 @@ struct SpreadCase {
   std::vector<double> values;
   Spread want;
 };
+
+void PrintTo(const SpreadCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class SeedSpread : public ::testing::TestWithParam<SpreadCase> {};
 
