@@ -93,6 +93,19 @@ void MainC::checkLoadedProgress() {
       rn.push_back(id);
       r.note("figure " + std::to_string(id), "owned, so that two figures can fight");
     }
+    // Page lockn is open, so its battle of 2·lockn figures can be played: the game owns that
+    // many once it opens, the unlocking win's tally having drawn the last two. A store that
+    // kept the unlock without that draw gets them here, as a tally gives them: new, in front.
+    const size_t pageNeeds = 2 * static_cast<size_t>(lockn);
+    while (rn.size() < pageNeeds && !rm.empty()) {
+      int id = *std::min_element(rm.begin(), rm.end());
+      rm.erase(std::find(rm.begin(), rm.end(), id));
+      rn.insert(rn.begin(), id);
+      showt = 1;
+      r.note("figure " + std::to_string(id), "owned, so that page " + std::to_string(lockn) +
+                                                 " has its " + std::to_string(pageNeeds) +
+                                                 " figures");
+    }
     if (rf != rn) rf = rn;
 
     // Flower records: a kind and a level of at least 1 each, with a cue for each.

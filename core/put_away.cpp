@@ -14,26 +14,47 @@
 #include "core/game.h"
 #include "core/mainc.h"
 #include "garden/garden.h"
+#include "results/results.h"
 
 namespace bp {
 
 namespace {
 
-// The saved fields that a way back to the menu changes.
+// The fields that a way back to the menu changes, and the random generator its draws use.
 struct LeftFields {
-  explicit LeftFields(const MainC& m)
-      : flors(m.flors), cues(m.cues), amts(m.amts), rm(m.rm), kgtg(m.kgtg), chapter(m.chapter) {}
+  explicit LeftFields(MainC& m)
+      : flors(m.flors),
+        cues(m.cues),
+        amts(m.amts),
+        rm(m.rm),
+        rn(m.rn),
+        rf(m.rf),
+        rgo(m.rgo),
+        kidy(m.kidy),
+        kgtg(m.kgtg),
+        chapter(m.chapter),
+        showt(m.showt),
+        shows(m.shows),
+        rng(m.g.rng) {}
   void restore(MainC& m) const {
     m.flors = flors;
     m.cues = cues;
     m.amts = amts;
     m.rm = rm;
+    m.rn = rn;
+    m.rf = rf;
+    m.rgo = rgo;
+    m.kidy = kidy;
     m.kgtg = kgtg;
     m.chapter = chapter;
+    m.showt = showt;
+    m.shows = shows;
+    m.g.rng = rng;
   }
   std::vector<std::vector<int>> flors;
-  std::vector<int> cues, amts, rm;
-  int kgtg, chapter;
+  std::vector<int> cues, amts, rm, rn, rf, rgo, kidy;
+  int kgtg, chapter, showt, shows;
+  Rng rng;
 };
 
 // Saves with `leave` applied to the fields first, then puts them back as they were.
@@ -46,14 +67,23 @@ void saveAsLeft(MainC& m, Leave leave) {
 }
 
 // A won battle's victory and results: the way on to the menu counts the win when the fade
-// ends, and the results' end may open chapter 2. The reward figures are drawn by the tally;
-// before it they are not the player's yet, and a draw made here would not be the one the
-// running game makes, so they are left to it.
+// ends, draws the two reward figures in the tally and, at the results' end, may open chapter
+// 2. Put away before the tally, the draw is made here as the tally makes it, so that what is
+// saved is a whole win (an unlocked page always comes with the figures its battle needs). It
+// is made on a copy of the random generator: the running game, put back as it was, makes its
+// own draw when it gets there, and its save at the menu replaces this one.
 void leaveResults(MainC& m) {
   if (m.stage == code::kVictoryFade && m.upd > -0.1f) {  // still fading: not counted yet
     m.kgtg += 1;
     const int kind = m.battleKind();
     if (kind >= 0 && kind < static_cast<int>(m.amts.size())) m.amts[kind] += 1;
+  }
+  const bool tallyAhead = m.s != 48 && (m.stage == code::kVictoryFade ||
+                                        m.stage == code::kRebuild || m.stage == code::kBossWalk ||
+                                        m.stage == code::kBossTalk || m.stage == code::kFall);
+  if (tallyAhead) {
+    drawReward(m);
+    drawReward(m);
   }
   const bool endChecksChapter = m.s == 48 || (m.lockn == 12 && m.lockm == 12);
   if (endChecksChapter) m.chaptercheck();

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <utility>
@@ -68,6 +69,25 @@ void expectCounted(const Progress& got, const Progress& want, const std::string&
 void expectFigures(const Progress& got, const Progress& want, const std::string& what) {
   EXPECT_EQ(got.rn, want.rn) << what;
   EXPECT_EQ(got.rm, want.rm) << what;
+  EXPECT_EQ(got.kidy, want.kidy) << what;
+  EXPECT_EQ(got.showt, want.showt) << what;
+}
+
+// The collection after a tally's draw from `before`: as many figures gained as the twin's draw
+// gained, each one taken from the figures not yet owned and put in front, the rest unchanged.
+void expectWholeDraw(const Progress& got, const Progress& before, const Progress& want,
+                     const std::string& what) {
+  ASSERT_EQ(got.rn.size(), want.rn.size()) << what;
+  const size_t gained = got.rn.size() - before.rn.size();
+  EXPECT_EQ(std::vector<int>(got.rn.begin() + gained, got.rn.end()), before.rn) << what;
+  for (size_t i = 0; i < gained; ++i)
+    EXPECT_NE(std::find(before.rm.begin(), before.rm.end(), got.rn[i]), before.rm.end()) << what;
+  std::vector<int> all = got.rn;
+  all.insert(all.end(), got.rm.begin(), got.rm.end());
+  std::sort(all.begin(), all.end());
+  std::vector<int> ids(48);
+  for (int i = 0; i < 48; ++i) ids[i] = i;
+  EXPECT_EQ(all, ids) << what << ": every figure once";
   EXPECT_EQ(got.kidy, want.kidy) << what;
   EXPECT_EQ(got.showt, want.showt) << what;
 }
@@ -229,9 +249,18 @@ struct ResultsCase {
   bool rewarded;  // the tally has drawn the reward figures
 };
 
-// The battle won as the unlock rule leaves it: the first win of the newest page.
+// The player owns figures 0 … n − 1.
+void own(MainC& m, int n) {
+  m.rn = m.rf = firstIds(n);
+  m.rm.clear();
+  for (int id = n; id < 48; ++id) m.rm.push_back(id);
+}
+
+// The battle won as the unlock rule leaves it: the first win of the newest page, with the
+// figures the pages opened so far have brought.
 void won(WonBattle& w, int figures) {
   MainC& m = w.m;
+  own(m, figures);
   m.amts[1] = 1;  // not the first results: the talks can be skipped
   if (figures == 48) {
     // Every page unlocked and won 8 times, the grand battle 7: this win opens chapter 2.
@@ -307,11 +336,21 @@ TEST(PutAway, EachVictoryAndResultsStateKeepsTheWinAndNothingTwice) {
     toMenu(twin);
     const Progress left = progressOf(twin.m);
     expectCounted(saved, left, c.what);
-    // The reward figures are the player's once the tally has drawn them, and never half.
-    expectFigures(saved, c.rewarded ? left : before, c.what);
+    if (c.rewarded) {
+      expectFigures(saved, left, c.what);
+    } else {
+      // Before the tally, its draw is made for the save: the two reward figures are there, new
+      // ones in front of the collection as a tally puts them (which two is the draw's).
+      expectWholeDraw(saved, before, left, c.what);
+    }
+    // As saved, before any repair of the next start: the newest page has its figures.
+    EXPECT_EQ(put.t.store.get("rnc"), static_cast<int>(left.rn.size())) << c.what;
+    EXPECT_GE(put.t.store.get("rnc"), 2 * put.t.store.get("lockn")) << c.what;
 
+    // The game went on as if never put away: it draws what its twin draws, and saves it.
     toMenu(put);
     expectCounted(reopened(put.t.store), left, std::string(c.what) + ", played on to the menu");
+    expectFigures(reopened(put.t.store), left, std::string(c.what) + ", played on to the menu");
   }
 }
 

@@ -67,7 +67,7 @@ TEST(StartUp, FirstRunAfterAnUnsavedFirstRunDoesNotDoubleTheTreasures) {
 // A store as the game itself writes it: every value in range, every figure listed once.
 std::vector<std::pair<std::string, int>> savedGame() {
   std::vector<std::pair<std::string, int>> st{
-      {"firsttime", 1}, {"lockn", 4},   {"lockm", 3},   {"lockt", 3},   {"chapter", 0},
+      {"firsttime", 1}, {"lockn", 1},   {"lockm", 1},   {"lockt", 0},   {"chapter", 0},
       {"score", 950},   {"rnc", 3},     {"rn0", 5},     {"rn1", 0},     {"rn2", 1},
       {"florsc", 2},    {"flors0x", 3}, {"flors0y", 5}, {"flors1x", 0}, {"flors1y", 2},
       {"cuesc", 2},     {"cues0", 5},   {"cues1", -1},  {"tres", 2},    {"tres0", 4},
@@ -88,9 +88,9 @@ TEST(StartUp, LoadsASavedGameExactlyAsItStands) {
   t.start();
   EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");  // nothing repaired
   MainC& m = t.m();
-  EXPECT_EQ(m.lockn, 4);
-  EXPECT_EQ(m.lockm, 3);
-  EXPECT_EQ(m.lockt, 3);
+  EXPECT_EQ(m.lockn, 1);
+  EXPECT_EQ(m.lockm, 1);
+  EXPECT_EQ(m.lockt, 0);
   EXPECT_EQ(m.chapter, 0);
   EXPECT_EQ(m.score, 950);
   EXPECT_EQ(m.scos, 950);
@@ -122,7 +122,7 @@ TEST(StartUp, DamagedValuesAreBroughtIntoRangeAndReported) {
       {"lockn zero",
        {{"lockn", 0}, {"lockm", 0}},
        [](const MainC& m) { return m.lockn == 1 && m.lockm == 1; }},
-      {"lockm above lockn", {{"lockm", 9}}, [](const MainC& m) { return m.lockm == 4; }},
+      {"lockm above lockn", {{"lockm", 9}}, [](const MainC& m) { return m.lockm == 1; }},
       {"lockt", {{"lockt", -2}}, [](const MainC& m) { return m.lockt == 0; }},
       {"chapter", {{"chapter", 7}}, [](const MainC& m) { return m.chapter == 2; }},
       {"negative score", {{"score", -500}}, [](const MainC& m) { return m.score == 0; }},
@@ -142,6 +142,12 @@ TEST(StartUp, DamagedValuesAreBroughtIntoRangeAndReported) {
          return m.rn == std::vector<int>{5, 0, 1} && m.rm.size() == 45 &&
                 std::count(m.rm.begin(), m.rm.end(), 0) == 0 &&
                 std::count(m.rm.begin(), m.rm.end(), 2) == 1;
+       }},
+      {"fewer figures than the newest page needs",
+       {{"lockn", 3}, {"showt", 0}},
+       [](const MainC& m) {
+         return m.rn == std::vector<int>{4, 3, 2, 5, 0, 1} && m.rf == m.rn && m.showt == 1 &&
+                m.rm.size() == 42;
        }},
       {"fewer than two owned",
        {{"rnc", 1}},
