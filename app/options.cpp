@@ -237,6 +237,12 @@ std::string manPage() {
       roff(
           "Click or touch to tap. Escape, Backspace, a right click or the mouse's back button is "
           "the back key; on the menu it saves and quits.") +
+      "\n.PP\n" +
+      roff(
+          "The speaker in the menu's top-left corner, or the M key, cycles the sound: on, music "
+          "off (effects on), all off. F11 or Alt+Enter toggles full screen, the game in its 9:16 "
+          "box with bars. The window can be made no smaller than 270 by 480 pixels, where the "
+          "game's lettering stays readable. Sound and full screen are kept for the next start.") +
       "\n";
   out += ".SH OPTIONS\n";
   for (const OptionDoc& o : kOptions) {
@@ -248,6 +254,10 @@ std::string manPage() {
          roff(
              "The progress store, kept between runs (XDG_DATA_HOME is ~/.local/share when it is "
              "not set).") +
+         "\n.TP\n.I $XDG_DATA_HOME/bloompot/bloompot/preferences\n" +
+         roff(
+             "The player's settings, beside the store: key=value lines for the sound, full "
+             "screen and the hints of a new game still to show.") +
          "\n";
   out += ".SH EXIT STATUS\n" +
          roff(

@@ -28,6 +28,8 @@ constexpr int kIconSize = 64;     // what task switchers show; title bars scale 
 // is drawn for, where its smallest lettering (the menu's page names, the book's labels) is
 // still about 6 pixels high and a tap target no smaller than a fingertip on a phone.
 constexpr int kMinWindowW = 270, kMinWindowH = 480;
+// Frames presented in full after the window comes back: a quarter of a second.
+constexpr int kFreshFrames = 15;
 
 // Pointer and back key gathered from SDL events between two ticks. A press and its release
 // between the same two ticks still give a pressed frame followed by a released one.
@@ -82,7 +84,8 @@ struct WindowLoop::Impl {
   bool paused = false;  // minimised, hidden or in the background: no tick
   bool running = true;
   bool ticking = true;
-  bool redraw = true;  // the next frame is drawn whatever it shows
+  bool redraw = true;   // the next frame is drawn whatever it shows
+  int freshFrames = 0;  // frames still to be drawn and presented whatever they show
   // The application layer over the game (none headless): speaker, hints, store notices.
   std::unique_ptr<Overlay> overlay;
   Hints hints{false, false};
@@ -123,11 +126,17 @@ void WindowLoop::Impl::handle(const SDL_Event& e) {
       break;
     case SDL_WINDOWEVENT:
       redraw = true;  // shown, exposed, resized: what is on screen may be gone
-      if (e.window.event == SDL_WINDOWEVENT_MINIMIZED || e.window.event == SDL_WINDOWEVENT_HIDDEN)
+      if (e.window.event == SDL_WINDOWEVENT_MINIMIZED || e.window.event == SDL_WINDOWEVENT_HIDDEN) {
         pause(true);
-      else if (e.window.event == SDL_WINDOWEVENT_RESTORED ||
-               e.window.event == SDL_WINDOWEVENT_SHOWN || e.window.event == SDL_WINDOWEVENT_EXPOSED)
+      } else if (e.window.event == SDL_WINDOWEVENT_RESTORED ||
+                 e.window.event == SDL_WINDOWEVENT_SHOWN ||
+                 e.window.event == SDL_WINDOWEVENT_EXPOSED) {
         pause(false);
+        // A frame presented before the window is on screen again (before a compositor shows
+        // it) is lost, and a screen that waits for a tap would present no other: the window
+        // stayed black until something moved. So the next frames are all presented.
+        freshFrames = kFreshFrames;
+      }
       break;
     case SDL_APP_WILLENTERBACKGROUND:
       // Android may end a backgrounded app without a word: save while we still can.
@@ -212,6 +221,8 @@ void WindowLoop::Impl::settle() {
   SDL_Rect usable{};
   if (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) != 0 || top <= 0) return;
   settlePasses = 0;
+  // Once the window manager has framed the window (it may set its own size hints on mapping).
+  SDL_SetWindowMinimumSize(window, kMinWindowW, kMinWindowH);
   int index = SDL_GetWindowDisplayIndex(window);
   if (SDL_GetDisplayUsableBounds(index < 0 ? 0 : index, &usable) != 0) return;
   int x = 0, y = 0, w = 0, h = 0;
@@ -317,6 +328,10 @@ bool WindowLoop::Impl::draw() {
   // The overlay is drawn over each frame drawn; when it changes, so does the frame.
   const OverlayLook now = look();
   if (!(now == drawnLook)) redraw = true;
+  if (freshFrames > 0) {
+    --freshFrames;
+    redraw = true;
+  }
   bool present = true;
   if (runner.ads().covering()) {
     drawAdCard(sdl, runner.ads(), game.camera.screenW, game.camera.screenH);
@@ -486,7 +501,10 @@ int runWindow(Runner& runner, Bot* autoplay) {
     // Coarsely: the frame is made well within the time made ahead, and a menu that waits for
     // a tap spins for nothing.
     double left = at - kMakeAhead - WindowLoop::now();
-    if (left > 0) SDL_Delay(static_cast<Uint32>(left * 1000));
+    if (left > 0 && loop.impl_->paused)
+      SDL_WaitEventTimeout(nullptr, static_cast<int>(left * 1000));  // a restore wakes it at once
+    else if (left > 0)
+      SDL_Delay(static_cast<Uint32>(left * 1000));
     double now = WindowLoop::now();
     if (!loop.impl_->pass(now, at)) break;
   }

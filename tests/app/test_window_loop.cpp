@@ -202,6 +202,26 @@ TEST(WindowLoop, TheSpeakerCyclesTheSoundAndItsTapIsNotTheGames) {
   EXPECT_TRUE(again.audio().musicMuted() && again.audio().effectsMuted());
 }
 
+// F11 and Alt+Enter toggle full screen, and the choice is kept for the next start.
+TEST(WindowLoop, F11AndAltEnterToggleFullScreenAndItIsKept) {
+  WindowFixture f(false);
+  ASSERT_TRUE(f.loop->ok());
+  double t = 1.0;
+  f.loop->frame(t);
+  pushKey(SDLK_F11);
+  f.loop->frame(t + T);
+  EXPECT_TRUE(f.runner->preferences().fullScreen);
+  EXPECT_NE(preferencesFile(*f.runner).find("fullscreen=yes"), std::string::npos);
+  SDL_Event e{};
+  e.type = SDL_KEYDOWN;
+  e.key.keysym.sym = SDLK_RETURN;
+  e.key.keysym.mod = KMOD_LALT;
+  ASSERT_EQ(SDL_PushEvent(&e), 1);
+  f.loop->frame(t + 2 * T);
+  EXPECT_FALSE(f.runner->preferences().fullScreen);
+  EXPECT_NE(preferencesFile(*f.runner).find("fullscreen=no"), std::string::npos);
+}
+
 // The first battle of a new game shows the hint until the first tap, and that tap still moves
 // the pot; the hint is then done for good.
 TEST(WindowLoop, TheFirstBattlesHintTakesNoTapFromTheGame) {
