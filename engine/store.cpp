@@ -467,8 +467,13 @@ void Store::close() {
   db_ = nullptr;
 }
 
+// Nobody may ever take them (a page without a notice area): the oldest go first.
+constexpr size_t kMaxNotices = 16;
+
 void Store::notice(const std::string& message) {
-  if (!message.empty()) notices_.push_back(message);
+  if (message.empty()) return;
+  if (notices_.size() >= kMaxNotices) notices_.erase(notices_.begin());
+  notices_.push_back(message);
 }
 
 std::vector<std::string> Store::takeNotices() {

@@ -10,7 +10,7 @@ bash scripts/setup.sh
 seconds=${1:-60}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(fuzz_store_load fuzz_control fuzz_frames)
+[ ${#targets[@]} -gt 0 ] || targets=(fuzz_store_load fuzz_store_file fuzz_control fuzz_frames)
 dir=${FUZZ_BUILD_DIR:-build-fuzz}
 flags="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
 

@@ -547,6 +547,8 @@ TEST_P(OpenFails, IsNamedForWhatItIsAndTouchesNothing) {
       EXPECT_FALSE(s.open(path, &message));
       EXPECT_EQ(message, "progress store " + path + " " + f.says +
                              "; progress is kept in memory only for this run");
+      EXPECT_EQ(s.takeNotices(), std::vector<std::string>{message}) << "kept for the window";
+      EXPECT_TRUE(s.takeNotices().empty()) << "each once";
       s.write({{"score", 5}});
       EXPECT_EQ(s.get("score"), 5);
     }
@@ -623,8 +625,10 @@ TEST_F(StoreFiles, ARefusedGroupIsKeptWholeReportedOnceAndSavedByTheNextWrite) {
       s.write(refused, &message);
       EXPECT_NE(message.find("progress store " + path + " cannot be written"), std::string::npos)
           << message;
+      const std::vector<std::string> refusedNotice = {message};
       s.write(late, &message);
       EXPECT_EQ(message, "") << "a failure streak is reported once";
+      EXPECT_EQ(s.takeNotices(), refusedNotice);
       EXPECT_EQ(s.values(), merged({before, refused, late}));
       {
         Store peek;
