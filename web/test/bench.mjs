@@ -4,11 +4,8 @@
 // - a battle of 24 figures (page 12) played in real time on a phone-sized page: the intervals
 //   between animation frames over 30 s, as the player sees them.
 // Prints one Markdown table. A benchmark, not a test: it fails only when it cannot measure.
-import { execFileSync } from 'node:child_process';
-import { readFileSync } from 'node:fs';
-import { join } from 'node:path';
 import { Server, Browser, PHONE, control, state, started, waitForState, objectNamed, worldToPage,
-  touch, tempDir } from './browser.mjs';
+  touch, chapterTwoStore } from './browser.mjs';
 
 const LOADS = Number(process.env.BENCH_LOADS || 5);
 const BATTLE_SECONDS = Number(process.env.BENCH_SECONDS || 30);
@@ -30,25 +27,6 @@ async function loadTimes(page) {
 function median(v) {
   const s = [...v].sort((a, b) => a - b);
   return s.length % 2 ? s[(s.length - 1) / 2] : (s[s.length / 2 - 1] + s[s.length / 2]) / 2;
-}
-
-// Chapter 2: every page open, every figure owned (the store the game's own benchmarks use).
-function chapterTwoStore(score) {
-  const keys = [['firsttime', 1], ['chapter', 2], ['lockn', 12], ['lockm', 12], ['lockt', 12],
-    ['rnc', 48], ['score', score], ['tres', 7]];
-  for (let i = 0; i < 48; ++i) keys.push([`rn${i}`, i]);
-  for (let i = 0; i < 7; ++i) keys.push([`tres${i}`, i]);
-  for (let i = 0; i < 13; ++i) keys.push([`amts${i}`, 8]);
-  for (let i = 0; i < 8; ++i) keys.push([`kd${i}`, i < 4 ? 80 : 40]);
-  const file = join(tempDir('bloompot-bench-'), 'progress.db');
-  execFileSync('python3', ['-c', `
-import json, sqlite3, sys
-db = sqlite3.connect(sys.argv[1])
-db.execute("CREATE TABLE progress(key TEXT PRIMARY KEY, value INTEGER NOT NULL)")
-db.executemany("INSERT INTO progress VALUES (?, ?)", json.loads(sys.argv[2]))
-db.commit()
-`, file, JSON.stringify(keys)]);
-  return readFileSync(file);
 }
 
 async function putStore(page, bytes) {

@@ -2,7 +2,7 @@
 // profile of its own, a phone-shaped page of the game, and the control protocol through it.
 import { spawn, execFileSync } from 'node:child_process';
 import { createInterface } from 'node:readline';
-import { mkdtempSync, rmSync, existsSync, statSync } from 'node:fs';
+import { mkdtempSync, rmSync, existsSync, statSync, readFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join, resolve, dirname, delimiter } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -158,6 +158,27 @@ export async function touch(page, x, y, holdMs = 60) {
 export async function objectNamed(page, path) {
   const list = JSON.parse(await control(page, `objects ${path}`)).objects;
   return list.find((o) => o.path === path);
+}
+
+// Chapter 2: every page open, every figure owned (the store the game's own benchmarks use).
+export function chapterTwoStore(score) {
+  const keys = [['firsttime', 1], ['chapter', 2], ['lockn', 12], ['lockm', 12], ['lockt', 12],
+    ['rnc', 48], ['score', score], ['tres', 7]];
+  for (let i = 0; i < 48; ++i) keys.push([`rn${i}`, i]);
+  for (let i = 0; i < 7; ++i) keys.push([`tres${i}`, i]);
+  for (let i = 0; i < 13; ++i) keys.push([`amts${i}`, 8]);
+  for (let i = 0; i < 8; ++i) keys.push([`kd${i}`, i < 4 ? 80 : 40]);
+  const dir = tempDir('bloompot-store-'), file = join(dir, 'progress.db');
+  execFileSync('python3', ['-c', `
+import json, sqlite3, sys
+db = sqlite3.connect(sys.argv[1])
+db.execute("CREATE TABLE progress(key TEXT PRIMARY KEY, value INTEGER NOT NULL)")
+db.executemany("INSERT INTO progress VALUES (?, ?)", json.loads(sys.argv[2]))
+db.commit()
+`, file, JSON.stringify(keys)]);
+  const bytes = readFileSync(file);
+  rmSync(dir, { recursive: true, force: true });
+  return bytes;
 }
 
 export function tempDir(prefix) {
