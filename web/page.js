@@ -147,23 +147,49 @@
   }
 
   // ---- The back key ----------------------------------------------------------------------
-  // A history entry of our own sits on top; the back gesture pops it, we hand the game its
-  // back key and put the entry back. Chromium skips entries pushed without a user gesture, so
-  // it is pushed on a touch; once the game has ended, back leaves the page.
-  function guard() {
-    if (!ended && !(history.state && history.state.bloompot === 'guard'))
-      history.pushState({ bloompot: 'guard' }, '');
+  // A history entry of our own sits on top; the back gesture (or button) pops it, we hand the
+  // game its back key and put an entry back. It is there from the start, before any touch: an
+  // app installed on an iPhone's home screen has no back button, only the swipe from the left
+  // edge, which goes back through this history like a browser's back.
+  //
+  // A browser's own back (button or swipe) passes over entries a page pushed without a touch,
+  // so that no page can trap its visitors: WebKit counts a touch in the seconds before, Chromium
+  // any touch before. Where nothing lies before the page (a home-screen app's first page) such
+  // an entry still works: WebKit then goes to the page's own entry. In a browser tab it does not,
+  // so the first touch after such an entry puts a fresh one on top, which the back honours.
+  // Once the game has ended, back leaves the page: our entries above the page's own are gone
+  // through at once.
+  const TOUCHED_MS = 1000;  // a push this soon after a touch counts as the touch's, everywhere
+  let lastTouchAt = -Infinity;
+  const isGuard = (state) => !!state && state.bloompot === 'guard';
+  function pushGuard() {
+    history.pushState({ bloompot: 'guard', touched: performance.now() - lastTouchAt < TOUCHED_MS }, '');
   }
-  window.addEventListener('popstate', () => {
-    if (ended || !app) return;
-    Module._bloompot_back(app);
-    guard();
-  });
+  function guardOnTouch() {
+    lastTouchAt = performance.now();
+    if (!ended && !(isGuard(history.state) && history.state.touched)) pushGuard();
+  }
+  function onBackGesture() {
+    if (ended) {
+      if (isGuard(history.state)) history.back();
+      return;
+    }
+    if (app) Module._bloompot_back(app);
+    pushGuard();
+  }
+  function leaveGuards() {
+    if (isGuard(history.state)) history.back();
+  }
+  // The page's own entry, marked as ours: after a reload it may carry a guard's state, and the
+  // entries below it belong to the page before the reload.
+  history.replaceState({ bloompot: 'page' }, '');
+  pushGuard();
+  window.addEventListener('popstate', onBackGesture);
 
   // ---- The first touch: sound, full screen, portrait ---------------------------------------
   let askedFullscreen = false;
   function onGesture() {
-    guard();
+    guardOnTouch();
     const ctx = Module.SDL2 && Module.SDL2.audioContext;
     if (ctx && ctx.state === 'suspended') ctx.resume().catch(() => {});
     if (controlled || askedFullscreen || ended) return;
@@ -380,6 +406,7 @@
   }
   function showFarewell() {
     ended = true;
+    leaveGuards();
     canvas.style.display = 'none';
     farewell.style.display = 'block';
     paintFarewell();

@@ -73,6 +73,8 @@ test('touches play the game; the back gesture, the video card, Escape and the fa
     game: getComputedStyle(document.getElementById('canvas')).display,
   }));
   assert.deepEqual(shown, { farewell: 'block', game: 'none' });
+  // The page's entries above its own are gone through: the next back leaves the page.
+  await page.waitForFunction(() => history.state && history.state.bloompot === 'page', { timeout: 5000 });
 
   // A tap there plays again: the page starts anew.
   const box = await page.evaluate(() => {
