@@ -294,7 +294,7 @@ constexpr Vec2 kArrowCorner{-2.9f, -2.65f};
 constexpr float kArrowW = 2.4f, kArrowH = 2.3f;
 constexpr Vec2 kCatchTap{0, -0.9f};
 constexpr float kHandW = 1.2f, kHandH = 1.4f * kHandW, kRingSide = 1.5f;
-constexpr float kNudgeY = -6.9f, kNudgeWidth = 5.2f, kNudgeText = 0.44f;
+constexpr float kNudgeY = -8.7f, kNudgeWidth = 5.2f, kNudgeText = 0.44f;
 constexpr float kNoticeBottom = -9.6f + 0.08f * 19.2f, kNoticeWidth = 0.8f * 10.8f,
                 kNoticeText = 0.32f;
 constexpr int kTapPeriod = 75;  // ticks of one tap of the hand
