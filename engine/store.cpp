@@ -148,7 +148,13 @@ Verdict failureOf(int rc, int sysErrno) {
 }
 
 Verdict failureOf(int rc, sqlite3* db) {
-  return failureOf(rc, db ? sqlite3_system_errno(db) : 0);
+  const int sysErrno = db ? sqlite3_system_errno(db) : 0;
+  // SQLite reads errno after its own clean-up, so a failed write often comes back without one:
+  // such a write is taken for what it nearly always is, no room left (a full disk, a quota, a
+  // file size limit).
+  if (db && sqlite3_extended_errcode(db) == SQLITE_IOERR_WRITE && sysErrno == 0)
+    return Verdict::full;
+  return failureOf(rc, sysErrno);
 }
 
 // A file from outside is opened as SQLite advises for files one did not make: no trigger or
@@ -229,6 +235,7 @@ int readShape(sqlite3* db, Shape* shape) {
 // (read only in effect: nothing is written to such a file) so that its values can be read out.
 Verdict connect(const std::string& path, int busyMs, Connection& c, int* rc, Shape* shape) {
   *rc = SQLITE_OK;
+  *shape = {};
   switch (found(path)) {
     case Found::folder:
     case Found::other:
@@ -522,13 +529,16 @@ bool Store::openFile(const std::string& path, std::string* note) {
   if (v == Verdict::foreign) release(c);
   if (v == Verdict::foreign && !shape.table) v = Verdict::damaged;  // nothing of ours to read out
   // A file that was not there is never damaged: what a failed first open left is ours to remove.
-  if (before == Found::nothing && v != Verdict::ok) {
+  if (before == Found::nothing && v != Verdict::ok && v != Verdict::inUse) {
     if (v == Verdict::damaged || v == Verdict::foreign) v = Verdict::unusable;
     // SQLite's last try is a read-only open, which finds no file: the folder says why.
     if (v == Verdict::missing && !parent.empty() && std::filesystem::is_directory(parent, ec))
       v = ::access(parent.c_str(), W_OK | X_OK) == 0 ? Verdict::unusable : Verdict::denied;
+    // Whatever it holds (a first page written before the disk filled up), it is not the
+    // player's: left there, the next start would take it for a damaged store.
     std::error_code none;
-    if (std::filesystem::file_size(path, none) == 0 && !none) std::filesystem::remove(path, none);
+    if (found(path) == Found::file) std::filesystem::remove(path, none);
+    for (const char* side : kSideFiles) std::filesystem::remove(path + side, none);
   }
 
   const std::string why = reason(v, rc);
@@ -606,7 +616,6 @@ bool Store::flush(std::string* message) {
   int rc = reconnect_ ? reconnect() : SQLITE_OK;
   if (rc == SQLITE_OK) {
     rc = writeUnsaved();
-    if (rc != SQLITE_OK) failure_ = static_cast<int>(failureOf(rc, db_));
   }
   if (rc == SQLITE_OK) {
     unsaved_.clear();
@@ -659,6 +668,7 @@ int Store::writeUnsaved() {
     if (step != SQLITE_DONE) rc = step;
   }
   if (rc == SQLITE_OK) rc = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+  if (rc != SQLITE_OK) failure_ = static_cast<int>(failureOf(rc, db_));  // before the rollback
   if (rc != SQLITE_OK && !sqlite3_get_autocommit(db_))
     sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
   return rc;

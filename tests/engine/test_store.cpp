@@ -299,7 +299,9 @@ TEST_F(StoreFiles, WithNoUsableFileTheStoreLivesInMemory) {
   Store s;
   std::string message;
   EXPECT_FALSE(s.open(path, &message));
-  EXPECT_NE(message.find("kept in memory only"), std::string::npos) << message;
+  EXPECT_EQ(message, "progress store " + path +
+                         " cannot be made: its folder does not exist; progress is kept in memory "
+                         "only for this run");
   s.write({{"score", 3}}, &message);
   EXPECT_EQ(message, "");
   EXPECT_EQ(s.get("score"), 3);
@@ -522,6 +524,12 @@ const OpenFailure kOpenFailures[] = {
        return std::string();
      },
      "cannot be made: the disk is full"},
+    {"NoStoreOnADiskThatFillsUpAfterTheFirstPage",
+     [](const std::string&) {
+       fileSizeLimit(4096);
+       return std::string();
+     },
+     "cannot be made: the disk is full"},
 };
 
 class OpenFails : public StoreFiles, public ::testing::WithParamInterface<OpenFailure> {};
@@ -569,11 +577,12 @@ struct Refusal {
   const char* name;
   void (*block)(const std::string& path, sqlite3** reader);
   void (*unblock)(const std::string& path, sqlite3** reader);
+  const char* says;  // why, as the message names it
 };
 
 const Refusal kRefusals[] = {
     {"the file is read-only", [](const std::string& p, sqlite3**) { chmod(p.c_str(), 0444); },
-     [](const std::string& p, sqlite3**) { chmod(p.c_str(), 0644); }},
+     [](const std::string& p, sqlite3**) { chmod(p.c_str(), 0644); }, "permission denied"},
     {"a reader holds the file, so the commit fails",
      [](const std::string& p, sqlite3** reader) {
        sqlite3_open_v2(p.c_str(), reader, SQLITE_OPEN_READONLY, nullptr);
@@ -582,7 +591,8 @@ const Refusal kRefusals[] = {
      [](const std::string&, sqlite3** reader) {
        sqlite3_exec(*reader, "COMMIT", nullptr, nullptr, nullptr);
        sqlite3_close(*reader);
-     }},
+     },
+     "it is in use by another program"},
     {"the disk fills up in the middle of the group",
      [](const std::string& p, sqlite3**) {
        signal(SIGXFSZ, SIG_IGN);
@@ -598,7 +608,8 @@ const Refusal kRefusals[] = {
        getrlimit(RLIMIT_FSIZE, &limit);
        limit.rlim_cur = limit.rlim_max;
        setrlimit(RLIMIT_FSIZE, &limit);
-     }},
+     },
+     "the disk is full"},
 };
 
 TEST_F(StoreFiles, ARefusedGroupIsKeptWholeReportedOnceAndSavedByTheNextWrite) {
@@ -623,7 +634,8 @@ TEST_F(StoreFiles, ARefusedGroupIsKeptWholeReportedOnceAndSavedByTheNextWrite) {
       ASSERT_TRUE(s.open(path, &message));
       EXPECT_EQ(message, "");
       s.write(refused, &message);
-      EXPECT_NE(message.find("progress store " + path + " cannot be written"), std::string::npos)
+      EXPECT_NE(message.find("progress store " + path + " cannot be written: " + r.says + ";"),
+                std::string::npos)
           << message;
       const std::vector<std::string> refusedNotice = {message};
       s.write(late, &message);
