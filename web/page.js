@@ -148,21 +148,23 @@
 
   // ---- The back key ----------------------------------------------------------------------
   // A history entry of our own sits on top; the back gesture (or button) pops it, we hand the
-  // game its back key and put an entry back. It is there from the start, before any touch: an
-  // app installed on an iPhone's home screen has no back button, only the swipe from the left
-  // edge, which goes back through this history like a browser's back.
+  // game its back key and put an entry back. In an app added to an iPhone's home screen
+  // (navigator.standalone) it is there from the start, before any touch: such an app has no back
+  // button, only the swipe from the left edge, which goes back through this history.
   //
   // A browser's own back (button or swipe) passes over entries a page pushed without a touch,
   // so that no page can trap its visitors: WebKit counts a touch in the seconds before, Chromium
-  // any touch before. Where nothing lies before the page (a home-screen app's first page) such
-  // an entry still works: WebKit then goes to the page's own entry. In a browser tab it does not,
-  // so the first touch after such an entry puts a fresh one on top, which the back honours.
-  // Once the game has ended, back leaves the page: our entries above the page's own are gone
-  // through at once.
+  // any touch before. Such an entry still works where nothing lies before the page, as in a
+  // home-screen app (WebKit then goes to the page's own entry), so there it is pushed as soon as
+  // the page has loaded; elsewhere the first touch pushes it. A touch after an entry pushed
+  // without one puts a fresh one on top, which the back honours. Once the game has ended, back
+  // leaves the page: our entries above the page's own are gone through at once.
   const TOUCHED_MS = 1000;  // a push this soon after a touch counts as the touch's, everywhere
   let lastTouchAt = -Infinity;
+  let guarded = false;      // this page has pushed an entry
   const isGuard = (state) => !!state && state.bloompot === 'guard';
   function pushGuard() {
+    guarded = true;
     history.pushState({ bloompot: 'guard', touched: performance.now() - lastTouchAt < TOUCHED_MS }, '');
   }
   function guardOnTouch() {
@@ -182,8 +184,15 @@
   }
   // The page's own entry, marked as ours: after a reload it may carry a guard's state, and the
   // entries below it belong to the page before the reload.
-  history.replaceState({ bloompot: 'page' }, '');
-  pushGuard();
+  function placeGuard() {
+    if (guarded) return;  // a touch came first
+    history.replaceState({ bloompot: 'page' }, '');
+    if (!ended && navigator.standalone === true) pushGuard();
+  }
+  // Once the page has loaded (Chromium takes an entry pushed while a page loads as the end of
+  // that load).
+  if (document.readyState === 'complete') setTimeout(placeGuard, 0);
+  else window.addEventListener('load', () => setTimeout(placeGuard, 0), { once: true });
   window.addEventListener('popstate', onBackGesture);
 
   // ---- The first touch: sound, full screen, portrait ---------------------------------------

@@ -5,7 +5,9 @@
 //
 // Neither reports the page's console through these drivers the same way, so the pages come from
 // a copy of the site whose index.html first loads errors.js: it keeps every console.error, page
-// error, failed resource and unhandled rejection in window.bloompotErrors.
+// error, failed resource and unhandled rejection in window.bloompotErrors. The copy's
+// home_screen.js makes the page one opened from an iPhone's home screen (navigator.standalone,
+// as iOS sets it) once a test has set localStorage's bloompot.test.homeScreen.
 import { spawn, execFileSync } from 'node:child_process';
 import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { createServer } from 'node:net';
@@ -30,17 +32,23 @@ window.bloompotErrors = [];
 })();
 `;
 
+const HOME_SCREEN = `'use strict';
+if (localStorage.getItem('bloompot.test.homeScreen') === '1')
+  Object.defineProperty(Navigator.prototype, 'standalone', { get: () => true, configurable: true });
+`;
+
 // A copy of the site that records its errors; remove() when done.
 export function recordingSite() {
   const dir = mkdtempSync(join(tmpdir(), 'bloompot-site-'));
   cpSync(site, dir, { recursive: true });
   const index = join(dir, 'index.html');
   writeFileSync(index, readFileSync(index, 'utf8').replace('<script src="page.js">',
-    '<script src="errors.js"></script>\n<script src="page.js">'));
+    '<script src="errors.js"></script>\n<script src="home_screen.js"></script>\n<script src="page.js">'));
   // The server would send the precompressed twins of the page as it was.
   rmSync(index + '.gz', { force: true });
   rmSync(index + '.br', { force: true });
   writeFileSync(join(dir, 'errors.js'), RECORDER);
+  writeFileSync(join(dir, 'home_screen.js'), HOME_SCREEN);
   return { dir, remove: () => rmSync(dir, { recursive: true, force: true }) };
 }
 

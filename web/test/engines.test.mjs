@@ -90,17 +90,20 @@ test('WebKitGTK: before any touch, back from each screen of a first page is the 
   await engine.launch();
   try {
     // The game as the window's first page, as a home-screen app opens it (the window's blank
-    // page replaced), driven by the control protocol alone: no touch reaches the page.
+    // page replaced; navigator.standalone as iOS sets it there), driven by the control protocol
+    // alone: no touch reaches the page.
     await engine.run((u) => location.replace(u), server.url + '?control=1');
     await waitFor(engine, firstFrame, 'the first frame');
+    await engine.run(() => localStorage.setItem('bloompot.test.homeScreen', '1'));
     await engine.run((b64) => new Promise((resolve, reject) => {
       Module.FS.writeFile('/bloompot/progress.db', Uint8Array.from(atob(b64), (c) => c.charCodeAt(0)));
       Module.FS.syncfs(false, (e) => (e ? reject(e) : resolve()));
     }), chapterTwoStore(900000).toString('base64'));
     await engine.reload();
-    await waitFor(engine, firstFrame, 'the first frame with the store');
-    const top = await engine.run(() => ({ state: history.state, length: history.length }));
-    assert.deepEqual(top.state, { bloompot: 'guard', touched: false }, 'the guard is there before a touch');
+    await waitFor(engine, () => window.bloompot && window.bloompot.firstFrameAt !== null &&
+      history.state && history.state.bloompot === 'guard', 'the first frame with the store');
+    const top = await engine.run(() => ({ state: history.state, standalone: navigator.standalone }));
+    assert.deepEqual(top, { state: { bloompot: 'guard', touched: false }, standalone: true }, 'the guard is there before a touch');
     const cmd = (line) => JSON.parse(window.bloompot.control(line));
     assert.equal((await engine.run(cmd, 'step 472')).stage, 1);
     for (const screen of SCREENS) {
