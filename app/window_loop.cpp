@@ -28,6 +28,7 @@ constexpr int kIconSize = 64;     // what task switchers show; title bars scale 
 // is drawn for, where its smallest lettering (the menu's page names, the book's labels) is
 // still about 6 pixels high and a tap target no smaller than a fingertip on a phone.
 constexpr int kMinWindowW = 270, kMinWindowH = 480;
+constexpr int kSpeakerFlashTicks = 90;
 // Frames presented in full after the window comes back: a quarter of a second.
 constexpr int kFreshFrames = 15;
 
@@ -91,6 +92,7 @@ struct WindowLoop::Impl {
   Hints hints{false, false};
   OverlayLook drawnLook;  // what the overlay showed in the frame on screen
   bool speakerShown = false;
+  int speakerFlash = 0;  // ticks the speaker still shows off the menu, after the M key
   std::deque<std::string> notices;
   int noticeAge = 0;
   double lastNow = 0;
@@ -196,8 +198,10 @@ void WindowLoop::Impl::handle(const SDL_Event& e) {
       const SDL_Keycode key = e.key.keysym.sym;
       if (key == SDLK_ESCAPE || key == SDLK_BACKSPACE || key == SDLK_AC_BACK)
         gather.backPending = true;
-      else if (key == SDLK_m && overlayOn())
+      else if (key == SDLK_m && overlayOn()) {
         cycleSound();
+        speakerFlash = kSpeakerFlashTicks;  // off the menu too: the player sees what it did
+      }
 #ifndef __EMSCRIPTEN__  // a browser keeps these keys for itself; the page asks for full screen
       else if (key == SDLK_F11 ||
                ((key == SDLK_RETURN || key == SDLK_KP_ENTER) && (e.key.keysym.mod & KMOD_ALT)))
@@ -267,7 +271,7 @@ void WindowLoop::Impl::takeNotices() {
 OverlayLook WindowLoop::Impl::look() const {
   OverlayLook l;
   if (!overlayOn()) return l;
-  l.speaker = speakerShown;
+  l.speaker = speakerShown || speakerFlash > 0;
   l.sound = runner.preferences().sound;
   l.hint = hints.showing();
   l.hintPhase = hintPhase(l.hint, hints.age());
@@ -306,6 +310,7 @@ void WindowLoop::Impl::tickOnce() {
   }
   // The lock animation plays on the menu: the speaker stays through it.
   speakerShown = m.stage == code::kMenu || m.stage == code::kLockAnim;
+  if (speakerFlash > 0) --speakerFlash;
   takeNotices();
   if (!notices.empty() && ++noticeAge >= kNoticeTicks) {
     notices.pop_front();
