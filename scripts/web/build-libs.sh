@@ -10,15 +10,19 @@
 # libraries it had not finished).
 #
 # BLOOMPOT_WEB_JOBS overrides the number of parallel compile jobs (all cores by default).
+# BLOOMPOT_WEB_SIMD=0 builds them without WebAssembly SIMD and the non-trapping conversions, for
+# the browsers that lack them, into a prefix of its own.
 set -euo pipefail
 shopt -s inherit_errexit
 
 here=$(cd "$(dirname "$0")" && pwd)
 jobs=${BLOOMPOT_WEB_JOBS:-$(nproc)}
 cache=${BLOOMPOT_WEB_CACHE:-$HOME/.cache/bloompot-web}
+simd=${BLOOMPOT_WEB_SIMD:-1}
 key=$( (
   cat "$here/build-libs.sh"
   cat "$here"/patches/*.patch
+  [ "$simd" = 0 ] && echo scalar
 ) | sha256sum | cut -c1-16)
 final=$cache/$key
 if [ -f "$final/prefix/.complete" ]; then
@@ -129,8 +133,10 @@ fetch() {  # name=version: the extracted tree's path on stdout
 
 # SIMD and non-trapping float-to-int conversions: every browser that runs the page has them
 # (Chromium 91, Firefox 89, Safari 16.4), and the compiler's vectorised loops and plain
-# conversions make pixman, cairo and Box2D markedly faster than scalar wasm.
+# conversions make pixman, cairo and Box2D markedly faster than scalar wasm. The scalar set is
+# for the browsers before those (Safari before 16.4).
 cflags="-O2 -msimd128 -mnontrapping-fptoint"
+if [ "$simd" = 0 ]; then cflags="-O2"; fi
 emcmake_lib() {  # source dir, build dir, extra cmake arguments
   local src=$1 bld=$2
   shift 2
