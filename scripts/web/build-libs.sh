@@ -22,7 +22,7 @@ simd=${BLOOMPOT_WEB_SIMD:-1}
 key=$( (
   cat "$here/build-libs.sh"
   cat "$here"/patches/*.patch
-  [ "$simd" = 0 ] && echo scalar
+  if [ "$simd" = 0 ]; then echo scalar; fi
 ) | sha256sum | cut -c1-16)
 final=$cache/$key
 if [ -f "$final/prefix/.complete" ]; then
