@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -95,6 +96,7 @@ struct WindowLoop::Impl {
   int speakerFlash = 0;  // ticks the speaker still shows off the menu, after the M key
   std::deque<std::string> notices;
   int noticeAge = 0;
+  bool didPresent = false;  // the last pass presented a frame
   double lastNow = 0;
   // The window's first passes, until the window manager has framed it and it sits within the
   // usable area (see settle()).
@@ -327,6 +329,14 @@ bool WindowLoop::Impl::draw() {
   int areaH = outH;
   if (outW * game.camera.screenH < outH * game.camera.screenW)
     areaH = outW * game.camera.screenH / game.camera.screenW;
+  // Pictures are painted in whole pixels: at a density that leaves the screen's width a
+  // fraction of a pixel, a backdrop's last column is only partly painted and shows as a dark
+  // line down the right edge. The density goes up to the next whole step of the screen's shape
+  // (a height in sixteens for 9:16), which makes the width whole too.
+  if (game.camera.screenW > 0 && game.camera.screenH > 0) {
+    const int step = game.camera.screenH / std::gcd(game.camera.screenW, game.camera.screenH);
+    if (step <= 64) areaH = (areaH + step - 1) / step * step;
+  }
   renderer->setOutputHeight(areaH);
   // A frame the same as the one on screen is neither drawn nor presented: a screen waiting
   // for a tap costs next to nothing. The ad card and window changes draw afresh.
@@ -440,6 +450,18 @@ Runner& WindowLoop::runner() {
   return impl_->runner;
 }
 
+SDL_Renderer* WindowLoop::sdlRenderer() const {
+  return impl_->renderer ? impl_->sdl : nullptr;
+}
+
+bool WindowLoop::presented() const {
+  return impl_->didPresent;
+}
+
+void WindowLoop::redraw() {
+  impl_->redraw = true;
+}
+
 double WindowLoop::now() {
   return static_cast<double>(SDL_GetPerformanceCounter()) /
          static_cast<double>(SDL_GetPerformanceFrequency());
@@ -465,6 +487,7 @@ bool WindowLoop::frame(double now) {
 // One pass; the frame is presented at presentAt (not before), and shows the ticks due by then.
 bool WindowLoop::Impl::pass(double now, double presentAt) {
   lastNow = now;
+  didPresent = false;
   SDL_Event e;
   while (running && SDL_PollEvent(&e)) handle(e);
   if (!running || runner.quitRequested()) return false;
@@ -483,6 +506,7 @@ bool WindowLoop::Impl::pass(double now, double presentAt) {
     sleepUntil(presentAt);
     double presenting = WindowLoop::now();
     SDL_RenderPresent(sdl);
+    didPresent = true;
     if (frameLog) {
       double presented = WindowLoop::now();
       logFrame(ticks, (drawn - now) + (presented - presenting), presented - presenting,

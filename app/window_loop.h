@@ -7,6 +7,8 @@
 
 #include "app/runner.h"
 
+struct SDL_Renderer;
+
 namespace bp {
 
 class Bot;
@@ -35,6 +37,12 @@ class WindowLoop {
   // of a page. Turned back on, ticks start again from the next frame, without catch-up.
   void setTicking(bool on);
   Runner& runner();
+  // What the window draws with (null unless ok()), for a caller that reads back what was drawn.
+  SDL_Renderer* sdlRenderer() const;
+  // The last frame() presented a frame: what the renderer's output holds is that frame.
+  bool presented() const;
+  // The next frame() draws and presents its frame even when it shows what is on screen.
+  void redraw();
 
   // Seconds on SDL's performance counter.
   static double now();

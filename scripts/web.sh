@@ -68,11 +68,17 @@ build() {
   # The prefix's folder is named after the library script: a changed script moves it.
   cmake -S . -B build-web -DBLOOMPOT_WEB_PREFIX="$prefix" >/dev/null
   cmake --build build-web -j "$jobs" --target bloompot
+  build_scalar
 
   rm -rf "$site"
   mkdir -p "$site"
   cp web/index.html web/page.js web/manifest.webmanifest "$site/"
   cp build-web/bloompot.js build-web/bloompot.wasm build-web/bloompot.data "$site/"
+  # The build without SIMD shares the data file (the same font): the page asks for its wasm by
+  # this name.
+  cmp -s build-web/bloompot.data build-web-scalar/bloompot.data
+  cp build-web-scalar/bloompot.js "$site/bloompot-scalar.js"
+  cp build-web-scalar/bloompot.wasm "$site/bloompot-scalar.wasm"
   build/tools/bloompot_icon 192 "$site/icon-192.png"
   build/tools/bloompot_icon 512 "$site/icon-512.png"
   # The service worker's cache is named after the content of everything it keeps.
@@ -85,11 +91,27 @@ build() {
   list+="]"
   sed -e "s|@VERSION@|$version|" -e "s|@FILES@|$list|" web/sw.js >"$site/sw.js"
   # Precompressed twins for the server to send to a browser that takes them.
-  for f in index.html page.js sw.js bloompot.js bloompot.wasm bloompot.data manifest.webmanifest; do
+  for f in index.html page.js sw.js bloompot.js bloompot.wasm bloompot.data manifest.webmanifest \
+    bloompot-scalar.js bloompot-scalar.wasm; do
     gzip -9 -n -k -f "$site/$f"
     brotli -q 11 -k -f "$site/$f"
   done
   sizes "$version"
+}
+
+# The game once more without WebAssembly SIMD and the non-trapping conversions, on libraries
+# built the same way, for the browsers before them (Safari before 16.4). The page picks one.
+build_scalar() {
+  local prefix
+  prefix=$(BLOOMPOT_WEB_SIMD=0 bash scripts/web/build-libs.sh)
+  if [ ! -f build-web-scalar/CMakeCache.txt ]; then
+    local gen=()
+    command -v ninja >/dev/null && gen=(-G Ninja)
+    emcmake cmake -S . -B build-web-scalar "${gen[@]}" -DCMAKE_BUILD_TYPE=Release \
+      -DBLOOMPOT_WEB_PREFIX="$prefix" -DBLOOMPOT_WEB_OPT="-O2 -flto" >/dev/null
+  fi
+  cmake -S . -B build-web-scalar -DBLOOMPOT_WEB_PREFIX="$prefix" >/dev/null
+  cmake --build build-web-scalar -j "$jobs" --target bloompot
 }
 
 sizes() {
@@ -98,7 +120,7 @@ sizes() {
   printf '  %-22s %10s %10s %10s\n' file bytes gzip brotli
   local raw=0 gz=0 br=0
   for f in index.html page.js sw.js manifest.webmanifest bloompot.js bloompot.wasm bloompot.data \
-    icon-192.png icon-512.png; do
+    icon-192.png icon-512.png bloompot-scalar.js bloompot-scalar.wasm; do
     local a b c
     a=$(stat -c %s "$site/$f")
     b=$([ -f "$site/$f.gz" ] && stat -c %s "$site/$f.gz" || echo "$a")
@@ -133,7 +155,7 @@ case ${1:-build} in
     start_virtual_display 1280x1024
     cd web/test
     BLOOMPOT_SITE="$root/$site" BLOOMPOT_NATIVE="$root/build/bloompot" \
-      node --test control.test.mjs touch.test.mjs saves.test.mjs engines.test.mjs
+      node --test control.test.mjs touch.test.mjs saves.test.mjs engines.test.mjs display.test.mjs
     ;;
   bench)
     build

@@ -6,8 +6,10 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <iterator>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/control.h"
 #include "app/runner.h"
@@ -24,6 +26,52 @@ Runner& marked(Runner& r, const char* name) {
   EM_ASM({ performance.mark(UTF8ToString($0)); }, name);
   return r;
 }
+
+// The rows along the top and bottom of the drawn frame, which the page carries on above and below
+// the box on a screen taller than the game's, so that the bars read as the scene going on. A
+// read waits for the GPU to finish the frame, so it is done only after the screen has changed:
+// at once, once a change of screen has played out, and once its pictures have been painted. A
+// screen that stands still presents no frames: then one is drawn for the read.
+class EdgeRows {
+ public:
+  void afterFrame(WindowLoop& loop, int screen) {
+    if (screen != screen_) {
+      screen_ = screen;
+      frames_ = 0;
+      next_ = 0;
+    }
+    ++frames_;
+    if (next_ >= std::size(kReadAt) || frames_ < kReadAt[next_]) return;
+    if (!loop.presented()) {
+      loop.redraw();
+      return;
+    }
+    read(loop.sdlRenderer());
+    while (next_ < std::size(kReadAt) && frames_ >= kReadAt[next_]) ++next_;
+  }
+
+ private:
+  static constexpr int kReadAt[] = {2, 30, 90};  // frames after the change of screen
+
+  void read(SDL_Renderer* sdl) {
+    int w = 0, h = 0;
+    if (!sdl || SDL_GetRendererOutputSize(sdl, &w, &h) != 0 || w <= 0 || h <= 0) return;
+    rows_.assign(static_cast<size_t>(w) * 8, 0);
+    const int pitch = w * 4;
+    SDL_Rect top{0, 0, w, 1}, bottom{0, h - 1, w, 1};
+    if (SDL_RenderReadPixels(sdl, &top, SDL_PIXELFORMAT_ABGR8888, rows_.data(), pitch) != 0 ||
+        SDL_RenderReadPixels(sdl, &bottom, SDL_PIXELFORMAT_ABGR8888, rows_.data() + pitch, pitch) !=
+            0)
+      return;
+    // Bytes R, G, B, A on a little-endian machine: an ImageData's order.
+    EM_ASM({ Module.bloompotEdges(HEAPU8.subarray($0, $0 + $1 * 8), $1); }, rows_.data(), w);
+  }
+
+  int screen_ = -1;  // what was on screen: the stage, and whether the ad card covers it
+  int frames_ = 0;   // frames since it changed
+  size_t next_ = 0;  // the next read, in kReadAt
+  std::vector<uint8_t> rows_;
+};
 
 // One page's game. Made once by main and kept for the page's life: the browser calls the frame
 // function after main has returned.
@@ -42,6 +90,7 @@ struct WebGame {
   bool quit = false;   // the control protocol asked to end
   bool ended = false;  // the frame loop has stopped
   bool drawn = false;  // the first frame is on screen
+  EdgeRows edges;
   std::string answer;  // the last control answer, read by the page before its next call
 };
 
@@ -57,6 +106,7 @@ void frame(void* arg) {
   WebGame& g = *static_cast<WebGame*>(arg);
   if (g.ended) return;
   const bool going = g.loop.frame(WindowLoop::now()) && !g.quit;
+  g.edges.afterFrame(g.loop, g.runner.game().main.stage * 2 + (g.runner.ads().covering() ? 1 : 0));
   if (!g.drawn) {
     g.drawn = true;
     EM_ASM({ Module.bloompotFirstFrame(); });
@@ -119,6 +169,10 @@ EMSCRIPTEN_KEEPALIVE void bloompot_visible(bp::WebGame* g, int visible) {
 }  // extern "C"
 
 int main(int argc, char** argv) {
+  // The page keeps the box at the game's shape, to within the pixel its rounding leaves: the
+  // picture covers the whole drawing buffer (trimming that pixel) rather than leaving a line of
+  // its clear colour at the edge.
+  SDL_SetHint(SDL_HINT_RENDER_LOGICAL_SIZE_MODE, "overscan");
   bp::WebOptions options;
   std::string error;
   if (!bp::webOptionsFromQuery(argc > 1 ? argv[1] : "", bp::kStorePath, &options, &error))
@@ -128,7 +182,13 @@ int main(int argc, char** argv) {
     fprintf(stderr, "bloompot: this browser cannot show the game (no WebGL)\n");
     return 1;
   }
-  EM_ASM({ Module.bloompotStarted($0); }, reinterpret_cast<std::uintptr_t>(game));
+  // Without WebGL, SDL draws in software into a framebuffer of the canvas's CSS size, whatever
+  // the drawing buffer's: the page then keeps the buffer at that size.
+  SDL_RendererInfo info{};
+  const bool software = SDL_GetRendererInfo(game->loop.sdlRenderer(), &info) == 0 &&
+                        (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  EM_ASM({ Module.bloompotStarted($0, $1); }, reinterpret_cast<std::uintptr_t>(game),
+         software ? 1 : 0);
   // 0 frames a second: the browser's animation frames, paced by the display.
   emscripten_set_main_loop_arg(bp::frame, game, 0, 0);
   return 0;

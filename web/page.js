@@ -38,10 +38,56 @@
       el.style.left = Math.floor((vw - w) / 2) + 'px';
       el.style.top = Math.floor((vh - h) / 2) + 'px';
     }
-    if (ended) paintFarewell();
+    placeMargins(Math.floor((vw - w) / 2), w, h < vh);
+    if (ended) {
+      paintFarewell();
+      marginsOf(farewell);
+    }
   }
-  window.addEventListener('resize', layout);
+
+  // ---- The margins -----------------------------------------------------------------------
+  // On a screen taller than the game's, the bars above and below the box carry on the frame's
+  // own top and bottom rows (the game reads them back when its screen changes), so that box and
+  // bars read as one picture. They are a canvas of four rows behind the box, the top row twice
+  // and the bottom row twice, stretched over the viewport's height: each bar is its edge row
+  // drawn out, and the blend between the two stays behind the box. Beside a box narrower than
+  // the screen the bars stay plain.
+  const margin = document.getElementById('margin');
+  let marginShown = false, marginPainted = false;
+  function placeMargins(left, width, tall) {
+    margin.style.left = left + 'px';
+    margin.style.width = width + 'px';
+    marginShown = tall;
+    margin.style.display = marginShown && marginPainted ? 'block' : 'none';
+  }
+  function paintMargins(rows, width) {
+    if (!(width > 0) || rows.length < width * 8) return;
+    margin.width = width;
+    margin.height = 4;
+    const c = margin.getContext('2d');
+    const image = c.createImageData(width, 4);
+    const row = width * 4;
+    image.data.set(rows.subarray(0, row), 0);
+    image.data.set(rows.subarray(0, row), row);
+    image.data.set(rows.subarray(row, 2 * row), 2 * row);
+    image.data.set(rows.subarray(row, 2 * row), 3 * row);
+    for (let i = 3; i < image.data.length; i += 4) image.data[i] = 255;
+    c.putImageData(image, 0, 0);
+    marginPainted = true;
+    margin.style.display = marginShown ? 'block' : 'none';
+  }
+  // The farewell screen's own rows, once it is painted.
+  function marginsOf(board) {
+    const c = board.getContext('2d'), w = board.width, h = board.height;
+    if (!(w > 0 && h > 0)) return;
+    const rows = new Uint8Array(w * 8);
+    rows.set(c.getImageData(0, 0, w, 1).data, 0);
+    rows.set(c.getImageData(0, h - 1, w, 1).data, w * 4);
+    paintMargins(rows, w);
+  }
   layout();
+
+  window.addEventListener('resize', layout);
 
   // SDL takes a full-screen change it did not ask for as its own full-screen mode and stops
   // following the box's size; the box handles full screen like any other resize.
@@ -53,6 +99,12 @@
     note.style.display = 'block';
     clearTimeout(showNote.timer);
     showNote.timer = setTimeout(() => { note.style.display = 'none'; }, 8000);
+  }
+  // A note that stays: the game cannot go on, and the loading line goes with it.
+  function showLastNote(text) {
+    showNote(text);
+    clearTimeout(showNote.timer);
+    loading.style.display = 'none';
   }
 
   // ---- Saves ---------------------------------------------------------------------------
@@ -245,6 +297,7 @@
   const LONGEST_TRY_MS = 240000;
   let level = 0;                // steps below the device pixel ratio
   let forcedRatio = null;       // set by a test
+  let software = false;         // SDL draws without WebGL (see bloompotStarted)
   // The window being judged: opens at its first frame, not before `notBefore`.
   const scaling = { notBefore: 0, opened: null, span: WINDOW_MS, frames: 0, late: 0, last: 0,
     tryAt: Infinity, wait: FIRST_TRY_MS, trying: false };
@@ -257,7 +310,22 @@
     return device <= 1 ? device : r < 1.15 ? 1 : r;
   }
   function drawingRatio() {
+    // SDL's software renderer draws into a framebuffer of the box's CSS size, whatever the
+    // buffer's: a larger buffer would show the picture in its top-left corner. (Drawing several
+    // times the pixels in software would not keep up in any case.)
+    if (software) return 1;
     return forcedRatio !== null ? forcedRatio : ratioAt(level);
+  }
+  // What SDL is told: it sizes the buffer as the box's CSS size times this, rounded down. The
+  // buffer is rounded up instead, to cover the box (412 CSS pixels at 2.625 are 1081.5 device
+  // pixels: 1082, not 1081); a box within a tenth of a pixel of whole pixels keeps them.
+  function bufferRatio() {
+    const r = drawingRatio();
+    const box = canvas.getBoundingClientRect();
+    if (software || !(box.width > 0 && box.height > 0)) return r;
+    const w = Math.ceil(box.width * r - 0.1), h = Math.ceil(box.height * r - 0.1);
+    // (SDL keeps the ratio in single precision: the margin outweighs its rounding.)
+    return Math.max(w / box.width, h / box.height) * (1 + 1e-6);
   }
   // SDL's resize handler reads the ratio and resizes the drawing buffer (layout() runs first
   // and finds the box as it was).
@@ -278,7 +346,7 @@
     const s = scaling;
     const gap = now - s.last;
     s.last = now;
-    if (!app || ended || controlled || forcedRatio !== null || firstFrameAt === null ||
+    if (!app || ended || controlled || software || forcedRatio !== null || firstFrameAt === null ||
         document.visibilityState !== 'visible' || gap > 250) {
       s.opened = null;  // not playing in real time, or back from a pause: judge afresh
       return;
@@ -419,6 +487,7 @@
     canvas.style.display = 'none';
     farewell.style.display = 'block';
     paintFarewell();
+    marginsOf(farewell);
     farewell.addEventListener('click', () => location.reload());
   }
 
@@ -435,16 +504,25 @@
       // What the desktop reports on stderr about the saves, the player sees here.
       if (/^bloompot: (progress store|bad value)/.test(text)) showNote(text.replace(/^bloompot: /, ''));
     },
-    onAbort: (what) => showNote('The game stopped (' + what + '). Reload the page to play again.'),
+    onAbort: (what) => showLastNote('The game stopped (' + what + '). Reload the page to play again.'),
+    // The build without SIMD has a wasm of its own; the script and the data are named alike.
+    locateFile: (path) => (path === 'bloompot.wasm' && build === 'scalar' ? 'bloompot-scalar.wasm' : path),
     onRuntimeInitialized: () => performance.mark('bloompot-runtime'),
     // Read by SDL (web/pixel_ratio.js): drawing-buffer pixels per CSS pixel.
-    pixelRatio: drawingRatio,
+    pixelRatio: bufferRatio,
     // Called by the web main.
-    bloompotStarted: (handle) => {
+    bloompotStarted: (handle, drawsInSoftware) => {
       performance.mark('bloompot-started');
       app = handle;
+      if (drawsInSoftware) {
+        software = true;
+        applyRatio(performance.now());
+      }
       started();
     },
+    // The top and bottom rows of the drawn frame (RGBA, `width` pixels each), after a change of
+    // screen.
+    bloompotEdges: (rows, width) => paintMargins(rows, width),
     bloompotFirstFrame: () => {
       firstFrameAt = performance.mark('bloompot-first-frame').startTime;
       loading.style.display = 'none';
@@ -472,6 +550,10 @@
     get ended() { return ended; },
     // The drawing buffer's pixels per CSS pixel now, and each change of it ([time, ratio]).
     get pixelRatio() { return drawingRatio(); },
+    // SDL draws without WebGL, into a buffer of the box's CSS size.
+    get software() { return software; },
+    // The build the page loaded: 'simd', or 'scalar' for a browser without WebAssembly SIMD.
+    get build() { return build; },
     scaleChanges,
     // Tests: draw at this ratio from now on (null: the page's own choice again).
     setPixelRatio(ratio) {
@@ -480,6 +562,34 @@
     },
     messages,
   };
+
+  // ---- Which build --------------------------------------------------------------------------
+  // The game is built twice: with WebAssembly SIMD (Chromium 91, Firefox 89, Safari 16.4 and
+  // later), and without it for the browsers before those (an iPhone before iOS 16.4). A module
+  // of one SIMD instruction tells them apart, so that each downloads only its own build.
+  const SIMD_PROBE = new Uint8Array([0, 97, 115, 109, 1, 0, 0, 0, 1, 5, 1, 96, 0, 1, 123, 3, 2, 1, 0,
+    10, 10, 1, 8, 0, 65, 0, 253, 15, 253, 98, 11]);
+  let build = null;
+  function loadGame() {
+    if (typeof WebAssembly !== 'object' || typeof WebAssembly.validate !== 'function') {
+      // Switched off (as an iPhone's Lockdown Mode does) or too old a browser: nothing to load.
+      showLastNote('This browser runs no WebAssembly, which the game needs (on an iPhone, ' +
+        'Lockdown Mode turns it off). Another browser, or this one with WebAssembly on, plays it.');
+      return;
+    }
+    let simd = false;
+    try {
+      simd = WebAssembly.validate(SIMD_PROBE);
+    } catch {
+      // as without
+    }
+    build = simd ? 'simd' : 'scalar';
+    const script = document.createElement('script');
+    script.src = build === 'simd' ? 'bloompot.js' : 'bloompot-scalar.js';
+    script.onerror = () => showLastNote('The game could not be loaded. Reload the page to try again.');
+    document.body.appendChild(script);
+  }
+  loadGame();
 
   if ('serviceWorker' in navigator)
     navigator.serviceWorker.register('sw.js').catch((e) => console.warn('bloompot: no offline copy:', e.message));

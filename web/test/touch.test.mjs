@@ -18,13 +18,14 @@ async function touchObject(page, path) {
 test('touches play the game; the back gesture, the video card, Escape and the farewell', { timeout: 240000 }, async () => {
   const errors = [];
   const page = await openGame(env.browser.browser, env.server.url, 'seed=3', { viewport: PHONE, errors });
-  // The drawing buffer is the box at the device pixel ratio: sharp, not scaled up.
+  // The drawing buffer is the box at the device pixel ratio, rounded up to cover it: sharp, not
+  // scaled up.
   const sizes = await page.evaluate(() => {
     const c = document.getElementById('canvas');
     return { w: c.width, h: c.height, cssW: c.clientWidth, cssH: c.clientHeight, dpr: devicePixelRatio };
   });
-  assert.equal(sizes.w, Math.floor(sizes.cssW * sizes.dpr));
-  assert.equal(sizes.h, Math.floor(sizes.cssH * sizes.dpr));
+  assert.equal(sizes.w, Math.ceil(sizes.cssW * sizes.dpr - 0.1));
+  assert.equal(sizes.h, Math.ceil(sizes.cssH * sizes.dpr - 0.1));
   assert.ok(Math.abs(sizes.cssW / sizes.cssH - 9 / 16) < 0.01, `9:16 box: ${JSON.stringify(sizes)}`);
 
   // Real time: the control protocol only looks.
@@ -105,7 +106,7 @@ test('a lower drawing scale sizes the buffer by it and keeps touches where they 
     // for it to keep up (then a step below, which the page may have taken meanwhile).
     const expected = ratio ?? (b.ratio < PHONE.deviceScaleFactor ? b.ratio : PHONE.deviceScaleFactor);
     assert.equal(b.ratio, expected);
-    assert.deepEqual([b.w, b.h], [Math.floor(b.cssW * expected), Math.floor(b.cssH * expected)], `at ${ratio}`);
+    assert.deepEqual([b.w, b.h], [Math.ceil(b.cssW * expected - 0.1), Math.ceil(b.cssH * expected - 0.1)], `at ${ratio}`);
     // The list's button, off the middle and the corner: a touch mapped by another ratio misses it.
     await touchObject(page, 'menu/b0');
     await waitForState(page, (s) => s.stage === 10, 5000);
