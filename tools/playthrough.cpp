@@ -203,48 +203,64 @@ void printOne(const Args& args, const Result& r) {
 
 // One Markdown row per seed, then the median and range of each column.
 void printSeeds(const Args& args, const std::vector<Result>& results) {
+  auto milestone = [](uint64_t frame) { return frame ? playTime(frame) : std::string("—"); };
+  // Wins of the 48-figure battle (the last battle kind).
+  auto bigWins = [](const Result& r) { return r.amts.empty() ? 0 : r.amts.back(); };
   printf("player: reaction %d frames, a tap every %d frames, aim within %.2f\n\n",
          args.bot.reactionFrames, args.bot.tapGap, args.bot.aimError);
   printf(
-      "| seed | play time | frames | battles | replanted | wins | losses | ads | chapter 1 | "
-      "chapter 2 | throws | bought | treasures | final score |\n");
-  printf("|---|---|---|---|---|---|---|---|---|---|---|---|---|---|\n");
+      "| seed | play time | frames | battles | replanted | wins | of them 48-figure | losses | ads "
+      "| chapter 1 | chapter 2 | throws | bought | treasures | final score |\n");
+  printf("|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|\n");
   for (const Result& r : results)
-    printf("| %llu | %s | %llu | %d | %d | %d | %d | %d | %s | %s | %d | %d | %d | %d |%s\n",
+    printf("| %llu | %s | %llu | %d | %d | %d | %d | %d | %d | %s | %s | %d | %d | %d | %d |%s\n",
            static_cast<unsigned long long>(r.seed), playTime(r.frames).c_str(),
            static_cast<unsigned long long>(r.frames), r.stats.battles, r.stats.replants, r.wins,
-           r.losses, r.ads, playTime(r.chapter1).c_str(), playTime(r.chapter2).c_str(),
-           r.stats.throws, r.stats.buys, r.treasures, r.score, r.finished ? "" : " not finished");
+           bigWins(r), r.losses, r.ads, milestone(r.chapter1).c_str(),
+           milestone(r.chapter2).c_str(), r.stats.throws, r.stats.buys, r.treasures, r.score,
+           r.finished ? "" : " not finished");
   auto spread = [&](const std::function<double(const Result&)>& f) {
     std::vector<double> v;
     for (const Result& r : results) v.push_back(f(r));
     return bp::balance::spreadOf(v);
   };
+  // A milestone (frame 0: not reached) over the seeds that reached it.
   auto time = [&](const std::function<double(const Result&)>& f) {
-    bp::balance::Spread s = spread(f);
+    std::vector<double> v;
+    for (const Result& r : results)
+      if (f(r) > 0) v.push_back(f(r));
+    if (v.empty()) return std::string("not reached");
+    bp::balance::Spread s = bp::balance::spreadOf(v);
     auto t = [](double frames) { return playTime(static_cast<uint64_t>(frames)); };
-    return t(s.median) + " (" + t(s.lo) + "–" + t(s.hi) + ")";
+    std::string out = t(s.median) + " (" + t(s.lo) + "–" + t(s.hi) + ")";
+    if (v.size() < results.size())
+      out += ", " + std::to_string(v.size()) + " of " + std::to_string(results.size());
+    return out;
   };
+
   auto count = [&](const std::function<double(const Result&)>& f) {
     bp::balance::Spread s = spread(f);
     char buf[64];
     snprintf(buf, sizeof buf, "%.0f (%.0f–%.0f)", s.median, s.lo, s.hi);
     return std::string(buf);
   };
-  printf("| median (range) | %s | %s | %s | %s | %s | %s | %s | %s | %s | %s | %s | %s | %s |\n",
-         time([](const Result& r) { return double(r.frames); }).c_str(),
-         count([](const Result& r) { return double(r.frames); }).c_str(),
-         count([](const Result& r) { return double(r.stats.battles); }).c_str(),
-         count([](const Result& r) { return double(r.stats.replants); }).c_str(),
-         count([](const Result& r) { return double(r.wins); }).c_str(),
-         count([](const Result& r) { return double(r.losses); }).c_str(),
-         count([](const Result& r) { return double(r.ads); }).c_str(),
-         time([](const Result& r) { return double(r.chapter1); }).c_str(),
-         time([](const Result& r) { return double(r.chapter2); }).c_str(),
-         count([](const Result& r) { return double(r.stats.throws); }).c_str(),
-         count([](const Result& r) { return double(r.stats.buys); }).c_str(),
-         count([](const Result& r) { return double(r.treasures); }).c_str(),
-         count([](const Result& r) { return double(r.score); }).c_str());
+  printf(
+      "| median (range) | %s | %s | %s | %s | %s | %s | %s | %s | %s | %s | %s | %s | %s | %s "
+      "|\n",
+      time([](const Result& r) { return double(r.frames); }).c_str(),
+      count([](const Result& r) { return double(r.frames); }).c_str(),
+      count([](const Result& r) { return double(r.stats.battles); }).c_str(),
+      count([](const Result& r) { return double(r.stats.replants); }).c_str(),
+      count([](const Result& r) { return double(r.wins); }).c_str(),
+      count([&](const Result& r) { return double(bigWins(r)); }).c_str(),
+      count([](const Result& r) { return double(r.losses); }).c_str(),
+      count([](const Result& r) { return double(r.ads); }).c_str(),
+      time([](const Result& r) { return double(r.chapter1); }).c_str(),
+      time([](const Result& r) { return double(r.chapter2); }).c_str(),
+      count([](const Result& r) { return double(r.stats.throws); }).c_str(),
+      count([](const Result& r) { return double(r.stats.buys); }).c_str(),
+      count([](const Result& r) { return double(r.treasures); }).c_str(),
+      count([](const Result& r) { return double(r.score); }).c_str());
   double wall = 0;
   for (const Result& r : results) wall = std::max(wall, r.wall);
   printf("\nwall time %.1f s (the longest seed)\n", wall);
