@@ -566,9 +566,19 @@
   // ---- Which build --------------------------------------------------------------------------
   // The game is built twice: with WebAssembly SIMD (Chromium 91, Firefox 89, Safari 16.4 and
   // later), and without it for the browsers before those (an iPhone before iOS 16.4). A module
-  // of one SIMD instruction tells them apart, so that each downloads only its own build.
+  // of one SIMD instruction tells them apart, so that each downloads only its own build. Both
+  // use the bulk memory operations (Safari 15 and later): a browser before those is told so.
   const SIMD_PROBE = new Uint8Array([0, 97, 115, 109, 1, 0, 0, 0, 1, 5, 1, 96, 0, 1, 123, 3, 2, 1, 0,
     10, 10, 1, 8, 0, 65, 0, 253, 15, 253, 98, 11]);
+  const BULK_MEMORY_PROBE = new Uint8Array([0, 97, 115, 109, 1, 0, 0, 0, 1, 4, 1, 96, 0, 0, 3, 2, 1,
+    0, 5, 3, 1, 0, 1, 10, 14, 1, 12, 0, 65, 0, 65, 0, 65, 0, 252, 10, 0, 0, 11]);
+  function validates(bytes) {
+    try {
+      return WebAssembly.validate(bytes);
+    } catch {
+      return false;
+    }
+  }
   let build = null;
   function loadGame() {
     if (typeof WebAssembly !== 'object' || typeof WebAssembly.validate !== 'function') {
@@ -577,13 +587,12 @@
         'Lockdown Mode turns it off). Another browser, or this one with WebAssembly on, plays it.');
       return;
     }
-    let simd = false;
-    try {
-      simd = WebAssembly.validate(SIMD_PROBE);
-    } catch {
-      // as without
+    if (!validates(BULK_MEMORY_PROBE)) {
+      showLastNote('This browser is too old for the game: its WebAssembly lacks the bulk memory ' +
+        'operations. On an iPhone or iPad, iOS 15 or later plays it.');
+      return;
     }
-    build = simd ? 'simd' : 'scalar';
+    build = validates(SIMD_PROBE) ? 'simd' : 'scalar';
     const script = document.createElement('script');
     script.src = build === 'simd' ? 'bloompot.js' : 'bloompot-scalar.js';
     script.onerror = () => showLastNote('The game could not be loaded. Reload the page to try again.');

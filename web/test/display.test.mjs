@@ -170,31 +170,55 @@ for (const c of tall) {
   });
 }
 
-test('a browser without WebAssembly SIMD loads the build without it and reaches the menu', { timeout: 120000 }, async () => {
-  for (const simd of [true, false]) {
+// What the page's probes hear, as each kind of browser answers them: by opcode, 0xfd opens a
+// SIMD instruction and 0xfc 0x0a is memory.copy, the bulk memory operation.
+const browsers = [
+  { name: 'with WebAssembly SIMD', refuse: null, build: 'simd', wasm: '/bloompot.wasm' },
+  { name: 'without WebAssembly SIMD (Safari 15 to 16.3)', refuse: 'simd', build: 'scalar', wasm: '/bloompot-scalar.wasm' },
+  { name: 'without bulk memory (Safari 14)', refuse: 'bulk', note: /too old for the game: its WebAssembly lacks the bulk memory/ },
+  { name: 'without WebAssembly (Lockdown Mode)', refuse: 'all', note: /runs no WebAssembly/ },
+].map((c) => ({ ...c, name: `a browser ${c.name} ${c.build ? `loads the ${c.build} build alone and plays` : 'gets a note that says so'}` }));
+for (const c of browsers) {
+  test(c.name, { timeout: 120000 }, async () => {
     const errors = [], wasm = [];
     const page = await env.browser.browser.newPage();
     watchErrors(page, errors);
     page.on('request', (r) => { if (/\.wasm$/.test(new URL(r.url()).pathname)) wasm.push(new URL(r.url()).pathname); });
-    // As Safari before 16.4 answers the page's probe.
-    if (!simd) {
-      await page.evaluateOnNewDocument(() => {
+    if (c.refuse) {
+      await page.evaluateOnNewDocument((refuse) => {
+        if (refuse === 'all') {
+          delete globalThis.WebAssembly;
+          return;
+        }
         const validate = WebAssembly.validate;
         WebAssembly.validate = (bytes) => {
           const b = new Uint8Array(bytes.buffer || bytes);
-          for (let i = 0; i + 1 < b.length; ++i) if (b[i] === 0xfd) return false;  // a SIMD opcode
+          for (let i = 0; i + 1 < b.length; ++i)
+            if (refuse === 'simd' ? b[i] === 0xfd : b[i] === 0xfc && b[i + 1] === 0x0a) return false;
           return validate.call(WebAssembly, bytes);
         };
-      });
+      }, c.refuse);
     }
     await page.setViewport(phone(412, 846, 2));
     await page.goto(env.server.url + '?seed=3', { waitUntil: 'load' });
-    await started(page);
-    await waitForState(page, (s) => s.stage === 1, 60000);
-    assert.equal(await page.evaluate(() => window.bloompot.build), simd ? 'simd' : 'scalar');
-    assert.deepEqual(wasm, [simd ? '/bloompot.wasm' : '/bloompot-scalar.wasm'], 'only its own build is downloaded');
-    await listOpensAndCloses(page);
+    if (c.build) {
+      await started(page);
+      await waitForState(page, (s) => s.stage === 1, 60000);
+      assert.equal(await page.evaluate(() => window.bloompot.build), c.build);
+      assert.deepEqual(wasm, [c.wasm], 'only its own build is downloaded');
+      await listOpensAndCloses(page);
+    } else {
+      const shown = await page.evaluate(() => ({
+        note: getComputedStyle(document.getElementById('note')).display,
+        text: document.getElementById('note').textContent,
+        loading: getComputedStyle(document.getElementById('loading')).display,
+      }));
+      assert.equal(shown.note, 'block');
+      assert.match(shown.text, c.note);
+      assert.equal(shown.loading, 'none', 'no "Bloompot…" as if it were loading');
+      assert.deepEqual(wasm, [], 'no build is downloaded');
+    }
     await page.close();
     assert.deepEqual(errors, []);
-  }
-});
+  });
+}
