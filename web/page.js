@@ -38,7 +38,8 @@
       el.style.left = Math.floor((vw - w) / 2) + 'px';
       el.style.top = Math.floor((vh - h) / 2) + 'px';
     }
-    placeMargins(Math.floor((vw - w) / 2), w, h < vh);
+    const top = Math.floor((vh - h) / 2);
+    placeMargins(Math.floor((vw - w) / 2), w, top, top + h, h < vh);
     if (ended) {
       paintFarewell();
       marginsOf(farewell);
@@ -48,33 +49,56 @@
   // ---- The margins -----------------------------------------------------------------------
   // On a screen taller than the game's, the bars above and below the box carry on the frame's
   // own top and bottom rows (the game reads them back when its screen changes), so that box and
-  // bars read as one picture. They are a canvas of four rows behind the box, the top row twice
-  // and the bottom row twice, stretched over the viewport's height: each bar is its edge row
-  // drawn out, and the blend between the two stays behind the box. Beside a box narrower than
-  // the screen the bars stay plain.
+  // bars read as one picture. Each bar starts from its edge row at the box and fades to that
+  // row's mean colour at the screen's edge, so that what touches the edge (a sun's rays, a
+  // book's spine) does not run on as stripes. They are painted on a canvas of a few rows behind
+  // the box, stretched over the viewport's height; the blend between the two rows stays behind
+  // the box. Beside a box narrower than the screen the bars stay plain.
   const margin = document.getElementById('margin');
-  let marginShown = false, marginPainted = false;
-  function placeMargins(left, width, tall) {
+  const MARGIN_ROWS = 96;
+  let marginShown = false, marginRows = null, marginWidth = 0, boxTop = 0, boxBottom = 1;
+  function placeMargins(left, width, top, bottom, tall) {
     margin.style.left = left + 'px';
     margin.style.width = width + 'px';
     marginShown = tall;
-    margin.style.display = marginShown && marginPainted ? 'block' : 'none';
+    boxTop = top;
+    boxBottom = bottom;
+    drawMargins();
   }
   function paintMargins(rows, width) {
     if (!(width > 0) || rows.length < width * 8) return;
-    margin.width = width;
-    margin.height = 4;
+    marginRows = rows.slice(0, width * 8);
+    marginWidth = width;
+    drawMargins();
+  }
+  function drawMargins() {
+    margin.style.display = marginShown && marginRows ? 'block' : 'none';
+    if (!marginShown || !marginRows) return;
+    const w = marginWidth, n = MARGIN_ROWS, vh = window.innerHeight || 1;
+    const above = Math.max(1, Math.round(n * boxTop / vh));
+    const below = Math.max(1, Math.round(n * (vh - boxBottom) / vh));
+    margin.width = w;
+    margin.height = n;
     const c = margin.getContext('2d');
-    const image = c.createImageData(width, 4);
-    const row = width * 4;
-    image.data.set(rows.subarray(0, row), 0);
-    image.data.set(rows.subarray(0, row), row);
-    image.data.set(rows.subarray(row, 2 * row), 2 * row);
-    image.data.set(rows.subarray(row, 2 * row), 3 * row);
-    for (let i = 3; i < image.data.length; i += 4) image.data[i] = 255;
+    const image = c.createImageData(w, n), out = image.data;
+    const edge = [marginRows.subarray(0, 4 * w), marginRows.subarray(4 * w, 8 * w)];
+    const mean = edge.map((row) => [0, 1, 2].map((k) => {
+      let sum = 0;
+      for (let x = 0; x < w; ++x) sum += row[4 * x + k];
+      return sum / w;
+    }));
+    for (let y = 0; y < n; ++y) {
+      const lower = y >= n / 2 ? 1 : 0;
+      // The share of the edge row: 1 at the box (and behind it), 0 at the screen's edge.
+      const share = lower ? Math.min(1, (n - y - 0.5) / below) : Math.min(1, (y + 0.5) / above);
+      const row = edge[lower], m = mean[lower];
+      for (let x = 0; x < w; ++x) {
+        const i = 4 * (y * w + x);
+        for (let k = 0; k < 3; ++k) out[i + k] = m[k] + share * (row[4 * x + k] - m[k]);
+        out[i + 3] = 255;
+      }
+    }
     c.putImageData(image, 0, 0);
-    marginPainted = true;
-    margin.style.display = marginShown ? 'block' : 'none';
   }
   // The farewell screen's own rows, once it is painted.
   function marginsOf(board) {

@@ -151,8 +151,8 @@ for (const c of tall) {
       assert.ok(box.top > 40, `a tall screen leaves bars: ${JSON.stringify(box)}`);
       const shot = await screenshot(page);
       for (const x of [0.1, 0.5, 0.9].map((f) => box.left + f * box.width)) {
-        const above = shot.get(x, box.top / 2), top = shot.get(x, box.top + 1);
-        const below = shot.get(x, (box.bottom + c.viewport.height) / 2), bottom = shot.get(x, box.bottom - 1);
+        const above = shot.get(x, box.top - 2), top = shot.get(x, box.top + 1);
+        const below = shot.get(x, box.bottom + 2), bottom = shot.get(x, box.bottom - 1);
         assert.ok(distance(above, top) < 30, `${screen}: above the box ${above}, its top row ${top}`);
         assert.ok(distance(below, bottom) < 30, `${screen}: below the box ${below}, its bottom row ${bottom}`);
       }
