@@ -29,9 +29,10 @@ Runner& marked(Runner& r, const char* name) {
 
 // The rows along the top and bottom of the drawn frame, which the page carries on above and below
 // the box on a screen taller than the game's, so that the bars read as the scene going on. A
-// read waits for the GPU to finish the frame, so it is done only after the screen has changed:
-// at once, once a change of screen has played out, and once its pictures have been painted. A
-// screen that stands still presents no frames: then one is drawn for the read.
+// read waits for the GPU to finish the frame (6 to 15 ms in Chromium's software GL), so it is
+// done only after the screen has changed, twice: once the change has played out (until then the
+// frame still shows much of the screen before, and so do the bars) and once its pictures have
+// all been painted. A screen that stands still presents no frames: then one is drawn for it.
 class EdgeRows {
  public:
   void afterFrame(WindowLoop& loop, int screen) {
@@ -51,7 +52,7 @@ class EdgeRows {
   }
 
  private:
-  static constexpr int kReadAt[] = {2, 30, 90};  // frames after the change of screen
+  static constexpr int kReadAt[] = {40, 120};  // frames after the change of screen
 
   void read(SDL_Renderer* sdl) {
     int w = 0, h = 0;
