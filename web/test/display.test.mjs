@@ -133,12 +133,13 @@ for (const c of tall) {
     const page = await openGame(env.browser.browser, env.server.url, 'seed=3', { viewport: c.viewport, errors });
     await waitForState(page, (s) => s.stage === 1, 60000);
     // The buffer covers the box: rounded up, not down (412 CSS pixels at 2.625 are 1081.5).
+    // At the page's drawing scale, which a busy machine may have lowered from the device's.
     const b = await page.evaluate(() => {
       const canvas = document.getElementById('canvas');
-      return { w: canvas.width, h: canvas.height, cssW: canvas.clientWidth, cssH: canvas.clientHeight };
+      return { w: canvas.width, h: canvas.height, cssW: canvas.clientWidth, cssH: canvas.clientHeight,
+        ratio: window.bloompot.pixelRatio };
     });
-    const dpr = c.viewport.deviceScaleFactor;
-    assert.deepEqual([b.w, b.h], [Math.ceil(b.cssW * dpr - 0.1), Math.ceil(b.cssH * dpr - 0.1)]);
+    assert.deepEqual([b.w, b.h], [Math.ceil(b.cssW * b.ratio - 0.1), Math.ceil(b.cssH * b.ratio - 0.1)]);
     for (const screen of ['menu', 'list']) {
       if (screen === 'list') {
         await touchObject(page, 'menu/b0');
