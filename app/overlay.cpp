@@ -8,6 +8,7 @@
 #include <functional>
 #include <vector>
 
+#include "content/paint.h"
 #include "engine/cairo_texture.h"
 #include "engine/fonts.h"
 
@@ -17,29 +18,18 @@ namespace {
 
 constexpr double kPi = 3.14159265358979;
 
-// The game's palette for the pieces: the dark ink of every outline, the cream of its labels.
-struct Rgb {
-  double r, g, b;
-};
-constexpr Rgb kInk{0.22, 0.14, 0.2};
-constexpr Rgb kCream{1.0, 0.95, 0.83};
+// The game's own palette and paths (the menu's ink and cream), and the pieces' own colours.
+using paint::kCream;
+using paint::kInk;
+using paint::Rgb;
+using paint::roundedRect;
 constexpr Rgb kText{0.36, 0.22, 0.3};
 constexpr Rgb kSun{1.0, 0.78, 0.3};
 constexpr Rgb kRed{0.93, 0.33, 0.33};
 constexpr Rgb kSkin{1.0, 0.84, 0.68};
 
 void set(cairo_t* cr, Rgb c, double a = 1) {
-  cairo_set_source_rgba(cr, c.r, c.g, c.b, a);
-}
-
-void roundedRect(cairo_t* cr, double x, double y, double w, double h, double r) {
-  r = std::min({r, w / 2, h / 2});
-  cairo_new_sub_path(cr);
-  cairo_arc(cr, x + w - r, y + r, r, -kPi / 2, 0);
-  cairo_arc(cr, x + w - r, y + h - r, r, 0, kPi / 2);
-  cairo_arc(cr, x + r, y + h - r, r, kPi / 2, kPi);
-  cairo_arc(cr, x + r, y + r, r, kPi, 1.5 * kPi);
-  cairo_close_path(cr);
+  paint::setColor(cr, c, a);
 }
 
 // Fills the current path and gives it the soft dark outline of the game's pictures.
