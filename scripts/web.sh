@@ -4,8 +4,9 @@
 #   bash scripts/web.sh                  builds the site into build-web/site/ and prints its sizes
 #   bash scripts/web.sh serve [PORT]     serves it on 127.0.0.1 (default 8080); --lan: also on
 #                                        this machine's network address, for a phone
-#   bash scripts/web.sh test             builds it, then runs the browser tests (headless Chromium;
-#                                        a smoke set in WebKitGTK and Firefox ESR under Xvfb)
+#   bash scripts/web.sh test             builds it, then runs the server's tests (127.0.0.1) and the
+#                                        browser tests (headless Chromium; a smoke set in WebKitGTK
+#                                        and Firefox ESR under Xvfb)
 #   bash scripts/web.sh bench            builds it, then measures it in headless Chromium: load
 #                                        to the first drawn frame, frame intervals in a battle
 #
@@ -149,13 +150,14 @@ case ${1:-build} in
   test)
     build
     node_deps
+    python3 -m unittest discover -s web/test -p 'test_*.py'
     # The other engines show real windows (WebGL needs one): a virtual display of our own.
     need_packages webkit2gtk-driver firefox-esr xvfb openbox
     source scripts/lib/virtual_display.sh
     start_virtual_display 1280x1024
     cd web/test
     BLOOMPOT_SITE="$root/$site" BLOOMPOT_NATIVE="$root/build/bloompot" \
-      node --test control.test.mjs touch.test.mjs saves.test.mjs engines.test.mjs display.test.mjs
+      node --test control.test.mjs touch.test.mjs saves.test.mjs download.test.mjs engines.test.mjs display.test.mjs
     ;;
   bench)
     build

@@ -624,6 +624,13 @@
   }
   loadGame();
 
-  if ('serviceWorker' in navigator)
-    navigator.serviceWorker.register('sw.js').catch((e) => console.warn('bloompot: no offline copy:', e.message));
+  // ---- The offline copy ------------------------------------------------------------------------
+  // The service worker is registered once the game has started, when the page has loaded every
+  // file: its install asks the server whether each is still the one the browser has (sw.js),
+  // and the answers are a few hundred bytes instead of a second download of the game.
+  function offlineCopy() {
+    if ('serviceWorker' in navigator)
+      navigator.serviceWorker.register('sw.js').catch((e) => console.warn('bloompot: no offline copy:', e.message));
+  }
+  startedPromise.then(offlineCopy);
 })();

@@ -8,6 +8,10 @@ const VERSION = '@VERSION@';
 const FILES = @FILES@;
 const CACHE = 'bloompot-' + VERSION;
 
+// The install asks for each file with `no-cache`: the browser revalidates what its HTTP cache
+// holds from the page's own loads (the page registers this worker once it has loaded them), so
+// an unchanged file costs a 304 and a changed one comes whole. No copy goes into the cache
+// unchecked against the server, so it holds the files the server has, this worker's build.
 self.addEventListener('install', (event) => {
   event.waitUntil(
     caches.open(CACHE)
