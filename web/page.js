@@ -155,12 +155,83 @@
   function fromBase64(b64) {
     return Uint8Array.from(atob(b64), (c) => c.charCodeAt(0));
   }
+  // The copy in localStorage, checked: it is only ever used when it is a whole SQLite file with
+  // a sane generation number, since it replaces the file in IndexedDB, and junk there would be
+  // moved aside by the store as damaged, taking the real progress with it. A copy that fails a
+  // check is kept aside (damaged), and IndexedDB's copy is used.
+  const MAX_GENERATION = 2 ** 31 - 1;  // a commit a second for 68 years
+  function saneGeneration(n) {
+    return Number.isSafeInteger(n) && n >= 1 && n <= MAX_GENERATION;
+  }
+  // Why these bytes are not a whole SQLite database file, or '' when they are (its header as
+  // SQLite documents it, a size that fits it, a table b-tree on the first page). What only
+  // opening the file can tell, the store checks when it opens it.
+  function notSqlite(bytes) {
+    const magic = 'SQLite format 3\0';
+    if (bytes.length < 512) return bytes.length ? 'too short for a database' : 'empty';
+    for (let i = 0; i < magic.length; ++i)
+      if (bytes[i] !== magic.charCodeAt(i)) return 'not an SQLite file';
+    const view = new DataView(bytes.buffer, bytes.byteOffset, bytes.byteLength);
+    const pageSize = view.getUint16(16) === 1 ? 65536 : view.getUint16(16);
+    if (pageSize < 512 || (pageSize & (pageSize - 1)) !== 0) return 'a bad page size';
+    if (![1, 2].includes(bytes[18]) || ![1, 2].includes(bytes[19]) ||
+        bytes[21] !== 64 || bytes[22] !== 32 || bytes[23] !== 32) return 'a bad header';
+    if (bytes.length % pageSize !== 0) return 'cut short';
+    const pages = view.getUint32(28);
+    if (pages !== 0 && view.getUint32(24) === view.getUint32(92) && pages !== bytes.length / pageSize)
+      return 'cut short';
+    if (bytes[100] !== 0x0d && bytes[100] !== 0x05) return 'no table on its first page';
+    return '';
+  }
+  // { gen, db } when the copy is usable; { damaged, text } when it is there but fails a check;
+  // null when there is none (or no localStorage here).
   function readBackup() {
+    let text;
     try {
-      const b = JSON.parse(localStorage.getItem(BACKUP) || 'null');
-      return b && Number.isInteger(b.gen) && typeof b.db === 'string' ? b : null;
+      text = localStorage.getItem(BACKUP);
     } catch {
-      return null;  // none, unreadable, or no localStorage here
+      return null;
+    }
+    if (text === null) return null;
+    let b = null;
+    try {
+      b = JSON.parse(text);
+    } catch {
+      return { damaged: 'not readable', text };
+    }
+    if (!b || typeof b !== 'object' || !saneGeneration(b.gen))
+      return { damaged: 'no sane generation number', text };
+    let db;
+    try {
+      db = typeof b.db === 'string' ? fromBase64(b.db) : null;
+    } catch {
+      db = null;
+    }
+    if (!db) return { damaged: 'not base64', text };
+    const why = notSqlite(db);
+    return why ? { damaged: why, text } : { gen: b.gen, db };
+  }
+  // The damaged copy goes beside the store as a file of its own (kept in IndexedDB with the
+  // folder at the next copy) and out of localStorage, and the page says so.
+  function keepBackupAside(backup) {
+    const aside = firstFree(STORE + '.backup-damaged-');
+    Module.FS.writeFile(aside, backup.text);
+    try {
+      localStorage.removeItem(BACKUP);
+    } catch {
+      // the next commit's copy replaces it
+    }
+    report(`the copy of the progress kept in localStorage was damaged (${backup.damaged}); ` +
+      `kept aside as ${aside}; the progress in IndexedDB is used`);
+  }
+  // The generation IndexedDB's copy carries; 0 when there is none or it is not a sane number.
+  function storedGeneration() {
+    try {
+      const text = new TextDecoder().decode(Module.FS.readFile(GENERATION)).trim();
+      const n = /^\d{1,10}$/.test(text) ? Number(text) : 0;
+      return saneGeneration(n) ? n : 0;
+    } catch {
+      return 0;  // a first visit, or saves from before generations were kept
     }
   }
   function backUp() {
@@ -206,20 +277,49 @@
     Module.addRunDependency('saves');
     FS.syncfs(true, (err) => {
       if (err) showNote('This browser keeps no saves here: progress lasts until the page closes.');
-      let stored = 0;
       try {
-        stored = parseInt(new TextDecoder().decode(FS.readFile(GENERATION)), 10) || 0;
-      } catch {
-        // a first visit, or saves from before generations were kept
+        pickNewerCopy();
+      } catch (e) {
+        console.warn('bloompot: the saves could not be compared:', e);
+      } finally {
+        Module.removeRunDependency('saves');
       }
-      const backup = readBackup();
-      if (backup && backup.gen > stored) {
-        FS.writeFile(STORE, fromBase64(backup.db));
-        FS.writeFile(GENERATION, String(backup.gen));
-      }
-      generation = Math.max(stored, backup ? backup.gen : 0);
-      Module.removeRunDependency('saves');
     });
+  }
+  function firstFree(prefix) {
+    let n = 1;
+    while (Module.FS.analyzePath(prefix + n).exists) ++n;
+    return prefix + n;
+  }
+  function report(text) {
+    console.warn('bloompot: ' + text);
+    messages.push('bloompot: ' + text);
+    showNote(text);
+  }
+  // Of IndexedDB's file and localStorage's copy, the newer one is the one the game opens; the
+  // older one too when IndexedDB's is no SQLite file at all (the store would only move it aside
+  // and start fresh).
+  function pickNewerCopy() {
+    const FS = Module.FS;
+    const stored = storedGeneration();
+    let backup = readBackup();
+    if (backup && backup.damaged) {
+      keepBackupAside(backup);
+      backup = null;
+    }
+    const current = FS.analyzePath(STORE).exists ? FS.readFile(STORE) : null;
+    const broken = current ? notSqlite(current) : '';
+    if (backup && (backup.gen > stored || broken)) {
+      if (broken) {
+        const aside = firstFree(STORE + '.damaged-');
+        FS.rename(STORE, aside);
+        report(`progress store ${STORE} was damaged (${broken}); moved aside to ${aside}; ` +
+          'the copy kept in localStorage is used');
+      }
+      FS.writeFile(STORE, backup.db);
+      FS.writeFile(GENERATION, String(backup.gen));
+    }
+    generation = Math.max(stored, backup ? backup.gen : 0);
   }
 
   // ---- The back key ----------------------------------------------------------------------
