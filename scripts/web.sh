@@ -157,7 +157,7 @@ case ${1:-build} in
     start_virtual_display 1280x1024
     cd web/test
     BLOOMPOT_SITE="$root/$site" BLOOMPOT_NATIVE="$root/build/bloompot" \
-      node --test control.test.mjs touch.test.mjs saves.test.mjs download.test.mjs engines.test.mjs display.test.mjs
+      node --test control.test.mjs touch.test.mjs saves.test.mjs tabs.test.mjs download.test.mjs engines.test.mjs display.test.mjs
     ;;
   bench)
     build

@@ -40,7 +40,7 @@
     }
     const top = Math.floor((vh - h) / 2);
     placeMargins(Math.floor((vw - w) / 2), w, top, top + h, h < vh);
-    if (ended) {
+    if (farewell.style.display === 'block') {
       paintFarewell();
       marginsOf(farewell);
     }
@@ -275,7 +275,8 @@
     FS.mkdir(SAVES);
     FS.mount(FS.filesystems.IDBFS, {}, SAVES);
     Module.addRunDependency('saves');
-    FS.syncfs(true, (err) => {
+    // Read only once this page is the one that plays (the other one has saved by then).
+    playing.then(() => FS.syncfs(true, (err) => {
       if (err) showNote('This browser keeps no saves here: progress lasts until the page closes.');
       try {
         pickNewerCopy();
@@ -284,7 +285,7 @@
       } finally {
         Module.removeRunDependency('saves');
       }
-    });
+    }));
   }
   function firstFree(prefix) {
     let n = 1;
@@ -570,10 +571,12 @@
     c.stroke();
     c.fillStyle = INK;
     c.font = font(0.9 * u);
-    c.fillText('See you soon!', w / 2, by + 1.6 * u);
+    const titleWidth = c.measureText(board.title).width, room = bw - 1.6 * u;
+    if (titleWidth > room) c.font = font(0.9 * u * room / titleWidth);
+    c.fillText(board.title, w / 2, by + 1.6 * u);
     c.font = font(0.48 * u);
     c.fillStyle = '#6b4a60';
-    c.fillText('Your garden is saved.', w / 2, by + 2.8 * u);
+    board.lines.forEach((line, i) => c.fillText(line, w / 2, by + (2.8 - 0.33 * (board.lines.length - 1) + 0.66 * i) * u));
     // The play-again button, the menu's page-1 coral.
     const pw = 6.8 * u, ph = 1.3 * u, px = (w - pw) / 2, py = by + 3.7 * u;
     c.beginPath();
@@ -584,7 +587,7 @@
     c.stroke();
     c.fillStyle = '#ffffff';
     c.font = font(0.55 * u);
-    c.fillText('Tap to play again', w / 2, py + ph / 2);
+    c.fillText(board.button, w / 2, py + ph / 2);
     // A row of flowers on the meadow.
     for (let i = 0; i < 7; ++i) {
       const fx = (0.8 + i * 1.53) * u, fy = h - (1.4 + (i % 2) * 0.5) * u, fr = 0.32 * u;
@@ -605,15 +608,135 @@
       c.stroke();
     }
   }
-  function showFarewell() {
-    ended = true;
-    leaveGuards();
+  // What the board says: the farewell, or that the game plays in another page.
+  const FAREWELL = { title: 'See you soon!', lines: ['Your garden is saved.'], button: 'Tap to play again' };
+  const ELSEWHERE = { title: 'Open elsewhere', lines: ['Bloompot is playing in', 'another tab or window.'],
+    button: 'Play here instead' };
+  let board = FAREWELL;
+  function showBoard(texts, onTap) {
+    board = texts;
     canvas.style.display = 'none';
+    loading.style.display = 'none';
     farewell.style.display = 'block';
     paintFarewell();
     marginsOf(farewell);
-    farewell.addEventListener('click', () => location.reload());
+    farewell.onclick = onTap;
   }
+  function showFarewell() {
+    ended = true;
+    leaveGuards();
+    showBoard(FAREWELL, () => location.reload());
+  }
+
+  // ---- One page plays at a time ----------------------------------------------------------------
+  // Two pages of the game in one browser (two tabs, a tab and the installed app) share one
+  // store, and each would save over what the other earned. The page that plays holds a Web
+  // Lock from before it reads the store until its game has ended or it has handed over; another
+  // page says the game is open elsewhere, with a button to play there instead. That button asks
+  // the holder (over a BroadcastChannel) to put its game away, finish its copies and let go,
+  // and the lock comes to the asking page only then. A holder that does not answer (a frozen
+  // background tab, which put its game away when it was hidden) has the lock taken from it a
+  // few seconds later, and stops without saving when it wakes. Without Web Locks (an old
+  // browser, or plain http from another machine) the page plays as it always did.
+  const LOCK = 'bloompot-play';
+  const PLAY_HERE = 'bloompot.play-here';  // sessionStorage: a page reloaded to play takes over
+  const TAKE_AFTER_MS = 5000;
+  const channel = typeof BroadcastChannel === 'function' ? new BroadcastChannel('bloompot') : null;
+  let releaseLock = null;  // set while this page holds the lock
+  let handedOver = false;  // the game went to another page: this one plays no more
+
+  // Resolves true once the lock is held (false: not available, or the request was dropped).
+  function holdLock(options) {
+    return new Promise((resolve) => {
+      let held = false;
+      navigator.locks.request(LOCK, options, (lock) => {
+        if (!lock) return resolve(false);
+        held = true;
+        resolve(true);
+        return new Promise((r) => { releaseLock = r; });
+      }).catch(() => {
+        if (held) stopTaken();
+        resolve(false);
+      });
+    });
+  }
+  function letGo() {
+    if (releaseLock) releaseLock();
+    releaseLock = null;
+  }
+  // The game stops here and shows where it went; the button reloads this page to play here.
+  function stopHere() {
+    handedOver = true;
+    ended = true;
+    leaveGuards();
+    if (Module.pauseMainLoop) Module.pauseMainLoop();
+    const ctx = Module.SDL2 && Module.SDL2.audioContext;
+    if (ctx) ctx.suspend().catch(() => {});
+    showBoard(ELSEWHERE, () => {
+      try {
+        sessionStorage.setItem(PLAY_HERE, '1');
+      } catch {
+        // this page will ask again after the reload
+      }
+      location.reload();
+    });
+  }
+  // Another page asked to play: the game is put away (which saves what the screen holds),
+  // stops, and the lock goes once every copy is done.
+  function handOver() {
+    if (!releaseLock || handedOver) return;
+    startedPromise.then(() => {
+      if (handedOver) return;
+      if (!ended) Module._bloompot_visible(app, 0);
+      stopHere();
+      return saved().then(letGo);
+    });
+  }
+  // The lock was taken from this page while it did not answer: its game put itself away when
+  // the page was hidden; nothing more is saved from here.
+  function stopTaken() {
+    releaseLock = null;
+    if (!handedOver) stopHere();
+  }
+  function takeOver() {
+    const queued = new AbortController();
+    const wait = holdLock({ signal: queued.signal });
+    if (channel) channel.postMessage({ bloompot: 'play-here' });
+    let timer;
+    const taken = new Promise((resolve) => {
+      timer = setTimeout(() => {
+        queued.abort();
+        holdLock({ steal: true }).then(resolve);
+      }, TAKE_AFTER_MS);
+    });
+    return Promise.race([wait.then((got) => got || taken), taken]).then(() => clearTimeout(timer));
+  }
+  function claimPlay() {
+    if (!navigator.locks) return Promise.resolve();
+    let asked = false;
+    try {
+      asked = sessionStorage.getItem(PLAY_HERE) === '1';
+      sessionStorage.removeItem(PLAY_HERE);
+    } catch {
+      // no sessionStorage: ask with the button
+    }
+    if (asked) return takeOver();
+    return holdLock({ ifAvailable: true }).then((got) => got || new Promise((resolve) => {
+      showBoard(ELSEWHERE, () => {
+        farewell.onclick = null;
+        farewell.style.display = 'none';
+        canvas.style.display = 'block';
+        loading.style.display = 'flex';
+        takeOver().then(resolve);
+      });
+    }));
+  }
+  if (channel) {
+    channel.onmessage = (e) => {
+      if (e.data && e.data.bloompot === 'play-here') handOver();
+    };
+  }
+  const playing = claimPlay();
 
   // ---- The module ----------------------------------------------------------------------------
   const Module = (window.Module = {
@@ -651,7 +774,10 @@
       firstFrameAt = performance.mark('bloompot-first-frame').startTime;
       loading.style.display = 'none';
     },
-    bloompotEnded: () => persistThen(showFarewell),
+    bloompotEnded: () => persistThen(() => {
+      showFarewell();
+      letGo();
+    }),
     // Called by the store after every commit.
     onStoreCommit: persist,
   });
@@ -665,6 +791,7 @@
     // One command of the control protocol, one JSON line back. Without ?control=1 only the
     // commands that only look (state, objects) are answered.
     control(line) {
+      if (handedOver) return '{"error":"the game plays in another page now"}';
       if (!app) return '{"error":"the game has not started yet"}';
       return Module.ccall('bloompot_control', 'string', ['number', 'string'], [app, String(line)]);
     },
@@ -672,6 +799,8 @@
     saved,
     get firstFrameAt() { return firstFrameAt; },
     get ended() { return ended; },
+    // The page shows that the game plays in another page (it waits, or it handed over).
+    get elsewhere() { return farewell.style.display === 'block' && board === ELSEWHERE; },
     // The drawing buffer's pixels per CSS pixel now, and each change of it ([time, ratio]).
     get pixelRatio() { return drawingRatio(); },
     // SDL draws without WebGL, into a buffer of the box's CSS size.
