@@ -246,6 +246,7 @@
     }
   }
   function persist() {
+    if (handedOver) return;  // the game plays in another page, which keeps the saves now
     backUp();
     copyToIndexedDB();
   }
@@ -274,6 +275,12 @@
     const FS = Module.FS;
     FS.mkdir(SAVES);
     FS.mount(FS.filesystems.IDBFS, {}, SAVES);
+    // IDBFS passes on a failed read of IndexedDB (a transaction aborted, as when the browser
+    // freezes the page) as neither an error nor a result, and then reads the missing result:
+    // make it the error it is.
+    const IDBFS = FS.filesystems.IDBFS, reconcile = IDBFS.reconcile;
+    IDBFS.reconcile = (src, dst, callback) =>
+      (src && dst ? reconcile(src, dst, callback) : callback(new Error('IndexedDB could not be read')));
     Module.addRunDependency('saves');
     // Read only once this page is the one that plays (the other one has saved by then).
     playing.then(() => FS.syncfs(true, (err) => {
@@ -698,19 +705,10 @@
     releaseLock = null;
     if (!handedOver) stopHere();
   }
-  function takeOver() {
-    const queued = new AbortController();
-    const wait = holdLock({ signal: queued.signal });
-    if (channel) channel.postMessage({ bloompot: 'play-here' });
-    let timer;
-    const taken = new Promise((resolve) => {
-      timer = setTimeout(() => {
-        queued.abort();
-        holdLock({ steal: true }).then(resolve);
-      }, TAKE_AFTER_MS);
-    });
-    return Promise.race([wait.then((got) => got || taken), taken]).then(() => clearTimeout(timer));
-  }
+  // Resolves once this page holds the lock. While another holds it the page waits in line (the
+  // lock comes by itself when that page closes or its game ends) and, after a moment (a reload
+  // finds the lock of the page it replaces still held), shows the board; its button asks the
+  // holder to hand over, and takes the lock a few seconds later if the holder does not answer.
   function claimPlay() {
     if (!navigator.locks) return Promise.resolve();
     let asked = false;
@@ -720,15 +718,37 @@
     } catch {
       // no sessionStorage: ask with the button
     }
-    if (asked) return takeOver();
     return holdLock({ ifAvailable: true }).then((got) => got || new Promise((resolve) => {
-      showBoard(ELSEWHERE, () => {
-        farewell.onclick = null;
-        farewell.style.display = 'none';
-        canvas.style.display = 'block';
-        loading.style.display = 'flex';
-        takeOver().then(resolve);
-      });
+      const queued = new AbortController();
+      let boardTimer = null, takeTimer = null;
+      const done = () => {
+        clearTimeout(boardTimer);
+        clearTimeout(takeTimer);
+        if (farewell.style.display === 'block') {
+          farewell.onclick = null;
+          farewell.style.display = 'none';
+          canvas.style.display = 'block';
+          loading.style.display = 'flex';
+        }
+        resolve();
+      };
+      const ask = () => {
+        if (takeTimer !== null) return;
+        if (channel) channel.postMessage({ bloompot: 'play-here' });
+        takeTimer = setTimeout(() => {
+          queued.abort();
+          holdLock({ steal: true }).then((taken) => { if (taken) done(); });
+        }, TAKE_AFTER_MS);
+      };
+      holdLock({ signal: queued.signal }).then((mine) => { if (mine) done(); });
+      if (asked) {
+        ask();
+      } else {
+        boardTimer = setTimeout(() => showBoard(ELSEWHERE, () => {
+          farewell.onclick = null;
+          ask();
+        }), 400);
+      }
     }));
   }
   if (channel) {

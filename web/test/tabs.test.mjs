@@ -1,5 +1,6 @@
 // Two pages of the game in one browser: one plays, the other says the game is open elsewhere;
-// its button moves the game there, and what was earned in either stays.
+// its button moves the game there, and what was earned in either stays; a page waiting in line
+// plays once the other has gone.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { openGame, control, started, touch, watchErrors, PHONE } from './browser.mjs';
@@ -69,6 +70,46 @@ test('one page plays at a time, and play here moves the game with nothing lost',
   await Promise.all([b.waitForNavigation({ waitUntil: 'load' }), playHere(b)]);
   await started(b);
   assert.equal(JSON.parse(await control(b, 'step 472')).score, 600);
+  await a.close();
+
+  // A tab waiting in line plays by itself once the one that plays has closed.
+  const c = await browser.newPage();
+  watchErrors(c, errors);
+  await c.setViewport(PHONE);
+  await c.goto(env.server.url + '?control=1', { waitUntil: 'load' });
+  await elsewhere(c);
+  await b.close();
+  await started(c);
+  assert.equal(JSON.parse(await control(c, 'step 472')).score, 600);
+  await c.close();
+  assert.deepEqual(errors, []);
+});
+
+// A tab that cannot answer (frozen in the background, its game put away when it was hidden) has
+// the lock taken from it after a few seconds, and stops without saving when it wakes.
+test('a page that does not answer gives up the game', { timeout: 120000 }, async () => {
+  const errors = [];
+  const browser = env.browser.browser;
+  const a = await openGame(browser, env.server.url, 'control=1', { errors });
+  const before = await menuWithVideo(a);
+  assert.equal(JSON.parse(await control(a, 'background')).score, before);
+  await a.evaluate(() => window.bloompot.saved());
+  const cdp = await a.createCDPSession();
+  await cdp.send('Page.setWebLifecycleState', { state: 'frozen' });
+
+  const b = await browser.newPage();
+  watchErrors(b, errors);
+  await b.setViewport(PHONE);
+  await b.goto(env.server.url + '?control=1', { waitUntil: 'load' });
+  await elsewhere(b);
+  await playHere(b);
+  await started(b);
+  assert.equal(JSON.parse(await control(b, 'step 472')).score, before);
+
+  await cdp.send('Page.setWebLifecycleState', { state: 'active' });
+  await cdp.detach();
+  await elsewhere(a);
+  assert.match(await control(a, 'state'), /plays in another page/);
   await a.close();
   await b.close();
   assert.deepEqual(errors, []);
