@@ -410,17 +410,21 @@
 
   // ---- The drawing scale ---------------------------------------------------------------------
   // The game draws at the device pixel ratio while its frames keep up. A browser that draws
-  // without a GPU (or with a weak one) cannot fill four or nine times the pixels in a frame:
-  // when the intervals between frames stay well above a tick for a while, the page draws fewer
-  // pixels per CSS pixel, a step at a time and never fewer than one. After a while at a lower
-  // step without late frames it tries the one above again, and judges the try within a second;
-  // each time that proves too slow, it waits twice as long before the next try. SDL reads the
+  // without a GPU (or with a weak one), or a slow phone with a busy processor, cannot fill four
+  // or seven times the pixels in a frame: when more than a few frames in a hundred come late
+  // (a missed tick each, most frames still on time, so the mean interval hardly moves), the page
+  // draws fewer pixels per CSS pixel, a step at a time and never fewer than one. It steps as soon
+  // as a window has had more late frames than its share, not at the window's end. After a while
+  // at a lower step with at most a late frame in a window it tries the one above again, and
+  // judges the try within a second; each time that proves too slow, it waits twice as long
+  // before the next try. SDL reads the
   // ratio (web/pixel_ratio.js) on a resize, sizes the drawing buffer by it and maps touches
   // through it; the game paints its pictures afresh at the new density, drawing the old ones
   // scaled meanwhile.
   const SCALE_STEP = 0.75;      // each step draws this fraction of the pixels of the one above, per side
   const LATE_MS = 25;           // an interval this long is a frame late (the game ticks at 60 Hz)
-  const SLOW_MS = 18.5;         // a window's mean interval this long is slow: a frame in nine late
+  const LATE_SHARE = 0.02;      // a window with more late frames than this share of its ticks is slow
+  const TICK_MS = 1000 / 60;
   const WINDOW_MS = 2000;       // judged over this long
   const TRY_MS = 1000;          // a step up, over this long: a failed try costs little
   const GRACE_MS = 3000;        // after the first frame: the start paints its pictures
@@ -431,15 +435,20 @@
   let forcedRatio = null;       // set by a test
   let software = false;         // SDL draws without WebGL (see bloompotStarted)
   // The window being judged: opens at its first frame, not before `notBefore`.
+  // `checking`: the share of late frames that made the last step down, until a window at the
+  // new step shows whether it helped; `holdUntil`: no step down before then (one did not help).
   const scaling = { notBefore: 0, opened: null, span: WINDOW_MS, frames: 0, late: 0, last: 0,
-    tryAt: Infinity, wait: FIRST_TRY_MS, trying: false };
+    tryAt: Infinity, wait: FIRST_TRY_MS, trying: false, checking: null, holdUntil: 0,
+    hold: FIRST_TRY_MS };
   const scaleChanges = [];      // [time, ratio], for the benchmark
 
   function ratioAt(k) {
     const device = window.devicePixelRatio || 1;
     const r = device * SCALE_STEP ** k;
-    // A step that would keep little more than one pixel per CSS pixel goes to one.
-    return device <= 1 ? device : r < 1.15 ? 1 : r;
+    // A step just under one and a half pixels per CSS pixel keeps one and a half (2.625 goes to
+    // 1.97, then 1.5); one that would keep little more than one pixel goes to one.
+    if (device <= 1) return device;
+    return r < 1.15 ? 1 : k > 0 && r >= 1.35 && r < 1.5 ? 1.5 : r;
   }
   function drawingRatio() {
     // SDL's software renderer draws into a framebuffer of the box's CSS size, whatever the
@@ -465,8 +474,8 @@
     scaleChanges.push([now, drawingRatio()]);
     window.dispatchEvent(new Event('resize'));
   }
-  function setLevel(k, now) {
-    scaling.trying = k < level;
+  function setLevel(k, now, undo = false) {
+    scaling.trying = k < level && !undo;
     scaling.span = scaling.trying ? TRY_MS : WINDOW_MS;
     level = k;
     scaling.notBefore = now + SETTLE_MS;
@@ -491,18 +500,30 @@
     }
     s.frames += 1;
     if (gap > LATE_MS) s.late += 1;
-    if (now - s.opened < s.span) return;
-    const slow = (now - s.opened) / s.frames > SLOW_MS;
-    const keepingUp = s.late * 20 <= s.frames;
-    const tried = s.trying;
+    const allowed = LATE_SHARE * s.span / TICK_MS;  // late frames the whole window may have
+    const slow = s.late > allowed;
+    const share = s.late / s.frames;
+    const helped = s.checking === null || share <= s.checking / 2;
+    // After a step down, the whole window tells whether it helped, unless it plainly did.
+    if (!(slow && helped) && now - s.opened < s.span) return;
+    const keepingUp = s.late <= Math.max(1, allowed / 2);
+    const tried = s.trying, checked = s.checking !== null;
     s.opened = null;
     s.span = WINDOW_MS;
     s.trying = false;
-    if (slow && ratioAt(level + 1) < ratioAt(level)) {
+    s.checking = null;
+    if (checked && !helped && !tried) {
+      // Fewer pixels came as late: the frames wait on something else (a busy processor). The
+      // step above comes back, and no step down for a while, twice as long each time.
+      s.holdUntil = now + s.hold;
+      s.hold = Math.min(2 * s.hold, LONGEST_TRY_MS);
+      setLevel(level - 1, now, true);
+    } else if (slow && now >= s.holdUntil && ratioAt(level + 1) < ratioAt(level)) {
       // The step above was just tried and is too slow: wait longer before the next try.
       if (tried) s.wait = Math.min(2 * s.wait, LONGEST_TRY_MS);
       s.tryAt = now + s.wait;
       setLevel(level + 1, now);
+      if (!tried) s.checking = share;
     } else if (keepingUp && level > 0 && now >= s.tryAt) {
       s.tryAt = now + s.wait;
       setLevel(level - 1, now);

@@ -15,6 +15,8 @@ const RATES = (process.env.BENCH_RATES || '1,4,6').split(',').map(Number);
 // The battle's phone: a 20:9 one at 2.625 (BENCH_BATTLE=WxH@RATIO for another).
 const battleShape = /^(\d+)x(\d+)@([\d.]+)$/.exec(process.env.BENCH_BATTLE || '412x915@2.625');
 const BATTLE_PHONE = { ...PHONE, width: +battleShape[1], height: +battleShape[2], deviceScaleFactor: +battleShape[3] };
+// BENCH_RATIO=R: the battle drawn at R throughout (the page's own choice of scale set aside).
+const FORCED_RATIO = process.env.BENCH_RATIO ? Number(process.env.BENCH_RATIO) : null;
 // BENCH_TRACE=FILE: a Chromium trace of the last battle, for what the page's thread does.
 const TRACE = process.env.BENCH_TRACE;
 const TRACE_CATEGORIES = ['devtools.timeline', 'disabled-by-default-devtools.timeline', 'disabled-by-default-devtools.timeline.frame',
@@ -66,6 +68,7 @@ async function battle(rate) {
     await page.goto(server.url + '?seed=1', { waitUntil: 'load' });
     await started(page);
     await waitForState(page, (s) => s.stage === 1, 90000);
+    if (FORCED_RATIO !== null) await page.evaluate((r) => window.bloompot.setPixelRatio(r), FORCED_RATIO);
     const f12 = await objectNamed(page, 'menu/f12');
     const p = await worldToPage(page, f12.x, f12.y);
     await touch(page, p.x, p.y);
