@@ -86,7 +86,8 @@ build() {
   local files=(index.html page.js bloompot.js bloompot.wasm bloompot.data manifest.webmanifest
                icon-192.png icon-512.png)
   local version
-  version=$(cd "$site" && cat "${files[@]}" | sha256sum | cut -c1-16)
+  # Both builds count: the worker keeps the scalar one instead for a browser without SIMD.
+  version=$(cd "$site" && cat "${files[@]}" bloompot-scalar.js bloompot-scalar.wasm | sha256sum | cut -c1-16)
   local list="['./'"
   for f in "${files[@]}"; do list+=", '$f'"; done
   list+="]"

@@ -897,10 +897,11 @@
   // ---- The offline copy ------------------------------------------------------------------------
   // The service worker is registered once the game has started, when the page has loaded every
   // file: its install asks the server whether each is still the one the browser has (sw.js),
-  // and the answers are a few hundred bytes instead of a second download of the game.
+  // and the answers are a few hundred bytes instead of a second download of the game. It keeps
+  // the build this browser plays.
   function offlineCopy() {
     if ('serviceWorker' in navigator)
-      navigator.serviceWorker.register('sw.js').catch((e) => console.warn('bloompot: no offline copy:', e.message));
+      navigator.serviceWorker.register(build === 'scalar' ? 'sw.js?build=scalar' : 'sw.js').catch((e) => console.warn('bloompot: no offline copy:', e.message));
   }
   startedPromise.then(offlineCopy);
 })();

@@ -5,7 +5,10 @@
 'use strict';
 
 const VERSION = '@VERSION@';
-const FILES = @FILES@;
+// A browser without WebAssembly SIMD plays the scalar build, and the page registers this worker
+// as sw.js?build=scalar: its cache keeps that build's script and wasm instead.
+const SCALAR = new URL(self.location.href).searchParams.get('build') === 'scalar';
+const FILES = @FILES@.map((f) => (SCALAR ? f.replace(/^bloompot\.(js|wasm)$/, 'bloompot-scalar.$1') : f));
 const CACHE = 'bloompot-' + VERSION;
 
 // The install asks for each file with `no-cache`: the browser revalidates what its HTTP cache
