@@ -2,6 +2,29 @@
 // back gesture into the back key, wakes the sound on the first touch, asks for full screen, and
 // paints the farewell screen when the game has ended. Tests reach the game through
 // window.bloompot (see control()).
+//
+// Every call between the page and the game (web/main.cpp unless named):
+//   page → game
+//     Module.arguments = [location.search]   the options, read by web/query.cpp
+//     Module.preRun: mountSaves               IDBFS mounted and the saves read before main()
+//     Module.locateFile                        the wasm with or without SIMD
+//     Module.pixelRatio()                      read by SDL through web/pixel_ratio.js: buffer
+//                                              pixels per CSS pixel (the drawing scale)
+//     Module._bloompot_back(app)               the back gesture or button is the back key
+//     Module._bloompot_visible(app, 0 | 1)     hidden (put away, no ticks, silent) or shown;
+//                                              also the hand-over to another page
+//     Module.ccall('bloompot_control', …)      one line of the control protocol (control())
+//   game → page
+//     Module.bloompotStarted(app, software)    main() made the game: its handle, and whether
+//                                              SDL draws without WebGL
+//     Module.bloompotFirstFrame()              the first frame is drawn
+//     Module.bloompotEdges(rows, width)        the frame's top and bottom rows, after a change
+//                                              of screen (the tall screen's bars)
+//     Module.bloompotEnded()                   saved and ended (the back key on the menu)
+//     Module.onStoreCommit()                   a commit of engine/store.cpp or a write of
+//                                              app/preferences.cpp: copy the saves folder
+//     Module.printErr(text)                    the game's stderr; the saves' messages show
+//     Module.onAbort(what)                     the runtime stopped
 'use strict';
 
 (function () {
