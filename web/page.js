@@ -439,11 +439,11 @@
   // draws fewer pixels per CSS pixel, a step at a time and never fewer than one. It steps as soon
   // as a window has had more late frames than its share, not at the window's end. After a while
   // at a lower step with at most a late frame in a window it tries the one above again, and
-  // judges the try within a second; each time that proves too slow, it waits twice as long
-  // before the next try. SDL reads the
-  // ratio (web/pixel_ratio.js) on a resize, sizes the drawing buffer by it and maps touches
-  // through it; the game paints its pictures afresh at the new density, drawing the old ones
-  // scaled meanwhile.
+  // judges the try over a second once the pictures have repainted; each time that proves too
+  // slow, it waits twice as long before the next try. A step down after which as many frames
+  // come late is undone: they wait on something else. SDL reads the ratio (web/pixel_ratio.js)
+  // on a resize, sizes the drawing buffer by it and maps touches through it; the game paints its
+  // pictures afresh at the new density, drawing the old ones scaled meanwhile.
   const SCALE_STEP = 0.75;      // each step draws this fraction of the pixels of the one above, per side
   const LATE_MS = 25;           // an interval this long is a frame late (the game ticks at 60 Hz)
   const LATE_SHARE = 0.02;      // a window with more late frames than this share of its ticks is slow
@@ -452,6 +452,7 @@
   const TRY_MS = 1000;          // a step up, over this long: a failed try costs little
   const GRACE_MS = 3000;        // after the first frame: the start paints its pictures
   const SETTLE_MS = 500;        // after a change of scale: the pictures are painted again
+  const TRY_SETTLE_MS = 1500;   // the same before a try is judged: a slow phone repaints for a while
   const FIRST_TRY_MS = 15000;   // at a lower step, before the first try of the one above
   const LONGEST_TRY_MS = 240000;
   let level = 0;                // steps below the device pixel ratio
@@ -501,7 +502,7 @@
     scaling.trying = k < level && !undo;
     scaling.span = scaling.trying ? TRY_MS : WINDOW_MS;
     level = k;
-    scaling.notBefore = now + SETTLE_MS;
+    scaling.notBefore = now + (scaling.trying ? TRY_SETTLE_MS : SETTLE_MS);
     scaling.opened = null;
     applyRatio(now);
   }
