@@ -23,20 +23,17 @@ using paint::kCream;
 using paint::kInk;
 using paint::Rgb;
 using paint::roundedRect;
+using paint::setColor;
 constexpr Rgb kText{0.36, 0.22, 0.3};
 constexpr Rgb kSun{1.0, 0.78, 0.3};
 constexpr Rgb kRed{0.93, 0.33, 0.33};
 constexpr Rgb kSkin{1.0, 0.84, 0.68};
 
-void set(cairo_t* cr, Rgb c, double a = 1) {
-  paint::setColor(cr, c, a);
-}
-
 // Fills the current path and gives it the soft dark outline of the game's pictures.
 void fillInked(cairo_t* cr, Rgb fill, double line) {
-  set(cr, fill);
+  setColor(cr, fill);
   cairo_fill_preserve(cr);
-  set(cr, kInk, 0.9);
+  setColor(cr, kInk, 0.9);
   cairo_set_line_width(cr, line);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   cairo_stroke(cr);
@@ -109,7 +106,7 @@ void paintTextPanel(cairo_t* cr, const TextPanel& t) {
   panel(cr, line, line, t.w - 2 * line, t.h - 2 * line, line);
   selectGameFont(cr);
   cairo_set_font_size(cr, t.size);
-  set(cr, kText);
+  setColor(cr, kText);
   double base = 0.45 * t.size + 0.95 * t.size;
   for (const std::string& l : t.lines) {
     centredLine(cr, l, t.w / 2, base);
@@ -140,7 +137,7 @@ void paintSpeaker(cairo_t* cr, double side, Sound sound) {
   cairo_line_to(cr, x + 0.02 * r, y + 0.17 * r);
   cairo_line_to(cr, x - 0.2 * r, y + 0.17 * r);
   cairo_close_path(cr);
-  set(cr, kInk);
+  setColor(cr, kInk);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   cairo_set_line_width(cr, 0.08 * r);
   cairo_fill_preserve(cr);
@@ -152,7 +149,7 @@ void paintSpeaker(cairo_t* cr, double side, Sound sound) {
       double wr = (0.3 + 0.22 * i) * r;
       cairo_new_sub_path(cr);
       cairo_arc(cr, x + 0.28 * r, y, wr, -0.28 * kPi, 0.28 * kPi);
-      set(cr, kInk);
+      setColor(cr, kInk);
       cairo_set_line_width(cr, 0.11 * r);
       cairo_stroke(cr);
     }
@@ -162,7 +159,7 @@ void paintSpeaker(cairo_t* cr, double side, Sound sound) {
     cairo_line_to(cr, cx + d, y + d);
     cairo_move_to(cr, cx + d, y - d);
     cairo_line_to(cr, cx - d, y + d);
-    set(cr, kRed);
+    setColor(cr, kRed);
     cairo_set_line_width(cr, 0.15 * r);
     cairo_stroke(cr);
   }
@@ -171,7 +168,7 @@ void paintSpeaker(cairo_t* cr, double side, Sound sound) {
     const double bx = c + 0.7 * r, by = c - 0.7 * r, br = 0.46 * r;
     cairo_arc(cr, bx, by, br, 0, 2 * kPi);
     fillInked(cr, kCream, 0.6 * line);
-    set(cr, kInk);
+    setColor(cr, kInk);
     cairo_save(cr);
     cairo_translate(cr, bx - 0.12 * br, by + 0.32 * br);
     cairo_scale(cr, 1.3, 1);
@@ -185,7 +182,7 @@ void paintSpeaker(cairo_t* cr, double side, Sound sound) {
     cairo_stroke(cr);
     cairo_move_to(cr, bx - 0.55 * br, by - 0.55 * br);
     cairo_line_to(cr, bx + 0.55 * br, by + 0.55 * br);
-    set(cr, kRed);
+    setColor(cr, kRed);
     cairo_set_line_width(cr, 0.18 * br);
     cairo_stroke(cr);
   }
@@ -212,7 +209,7 @@ void paintHand(cairo_t* cr, double w) {
     cairo_move_to(cr, cx + 0.02 + 0.17 * i, 0.58 * h);
     cairo_line_to(cr, cx + 0.02 + 0.17 * i, 0.7 * h);
   }
-  set(cr, kInk, 0.6);
+  setColor(cr, kInk, 0.6);
   cairo_set_line_width(cr, 0.6 * line);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   cairo_stroke(cr);
@@ -228,10 +225,10 @@ void paintHand(cairo_t* cr, double w) {
 
 void paintRing(cairo_t* cr, double side) {
   cairo_arc(cr, side / 2, side / 2, side / 2 - 0.1, 0, 2 * kPi);
-  set(cr, kInk, 0.8);
+  setColor(cr, kInk, 0.8);
   cairo_set_line_width(cr, 0.16);
   cairo_stroke_preserve(cr);
-  set(cr, kSun);
+  setColor(cr, kSun);
   cairo_set_line_width(cr, 0.09);
   cairo_stroke(cr);
 }
@@ -255,11 +252,11 @@ void paintArrow(cairo_t* cr, Vec2 corner, Vec2 from, Vec2 to) {
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   path();
-  set(cr, kInk, 0.85);
+  setColor(cr, kInk, 0.85);
   cairo_set_line_width(cr, 0.2);
   cairo_stroke(cr);
   path();
-  set(cr, kSun);
+  setColor(cr, kSun);
   cairo_set_line_width(cr, 0.11);
   cairo_stroke(cr);
   // The head, along the curve's last direction.
